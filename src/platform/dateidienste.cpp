@@ -1,0 +1,66 @@
+#include "platform/dateidienste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace bw {
+
+bool Exklusiv_oeffnen_moeglich(const QString& host_pfad) {
+    const QByteArray name = QFile::encodeName(host_pfad);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool frei = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);  // closing releases the probe's own lock
+    return frei;
+}
+
+bool Exklusiv_sperren(QFile& datei) {
+    const int fd = datei.handle();
+    return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool Datei_existiert(const QString& host_pfad) {
+    const QFileInfo info(host_pfad);
+    return info.exists() && !info.isDir();
+}
+
+bool Verzeichnis_existiert(const QString& host_pfad) { return QFileInfo(host_pfad).isDir(); }
+
+bool Verzeichnis_erstellen(const QString& host_pfad) { return QDir().mkdir(host_pfad); }
+
+bool Datei_umbenennen(const QString& alt, const QString& neu) { return QFile::rename(alt, neu); }
+
+bool Datei_loeschen(const QString& host_pfad) { return QFile::remove(host_pfad); }
+
+namespace {
+
+// A "Name:   1234 kB" line of /proc/meminfo, in bytes.
+quint64 Meminfo_Wert(const char* schluessel) {
+    QFile datei(QStringLiteral("/proc/meminfo"));
+    if (!datei.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray gesucht = QByteArray(schluessel) + ':';
+    while (!datei.atEnd()) {
+        const QByteArray zeile = datei.readLine();
+        if (!zeile.startsWith(gesucht)) continue;
+        const QList<QByteArray> teile = zeile.mid(gesucht.size()).simplified().split(' ');
+        bool ok = false;
+        const quint64 kb = teile.value(0).toULongLong(&ok);
+        return ok ? kb * 1024 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+quint64 Speicher_gesamt() { return Meminfo_Wert("MemTotal"); }
+quint64 Speicher_verfuegbar() { return Meminfo_Wert("MemAvailable"); }
+
+QString Rechnername() { return QSysInfo::machineHostName(); }
+
+}  // namespace bw

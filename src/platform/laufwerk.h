@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace bw {
+
+// Paths are kept in their Windows form ("C:\Belegwerk_Files\Daten") in records and on
+// screen; only when a file is touched is the text mapped to a path of this host.
+// "C:\" is $BELEGWERK_DRIVE_C (or the home directory), another drive X is
+// $BELEGWERK_DRIVE_X (or <home>/Laufwerk_X); a path beginning with "/" stays as it is.
+QString Host_Pfad(const QString& pfad);
+
+}  // namespace bw
+
+namespace bw {
+
+// The reverse of Host_Pfad: a host path below a mapped drive root in its Windows form
+// ("C:\Belegwerk_Files\Daten"); any other path is returned as it is.
+QString Windows_Pfad(const QString& host_pfad);
+
+}  // namespace bw

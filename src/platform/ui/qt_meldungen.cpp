@@ -1,0 +1,51 @@
+#include "platform/ui/qt_meldungen.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace bw {
+
+QString Qt_Meldungen::Bildschirmtext(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\r\n"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void Qt_Meldungen::zeigen(Meldungsart art, const QString& text) {
+    QWidget* eltern = eltern_ ? eltern_ : QApplication::activeWindow();
+    const QString titel = QApplication::applicationDisplayName();
+    if (art == Meldungsart::Warnung)
+        QMessageBox::warning(eltern, titel, Bildschirmtext(text));
+    else
+        QMessageBox::information(eltern, titel, Bildschirmtext(text));
+}
+
+bool Qt_Meldungen::fragen(const QString& text) {
+    QWidget* eltern = eltern_ ? eltern_ : QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Bildschirmtext(text),
+                    QMessageBox::Yes | QMessageBox::No, eltern);
+    box.setButtonText(QMessageBox::Yes, QStringLiteral("Ja"));
+    box.setButtonText(QMessageBox::No, QStringLiteral("Nein"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> Qt_Meldungen::datei_waehlen(const QString& verzeichnis, const QString& filter) {
+    QWidget* eltern = eltern_ ? eltern_ : QApplication::activeWindow();
+    const QString datei = QFileDialog::getOpenFileName(eltern, QString(), verzeichnis, filter);
+    if (datei.isEmpty()) return std::nullopt;
+    return datei;
+}
+
+std::optional<QString> Qt_Meldungen::eingabe(const QString& titel, const QString& frage, const QString& vorgabe) {
+    QWidget* eltern = eltern_ ? eltern_ : QApplication::activeWindow();
+    bool ok = false;
+    const QString text = QInputDialog::getText(eltern, titel, frage, QLineEdit::Normal, vorgabe, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+}  // namespace bw
