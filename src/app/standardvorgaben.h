@@ -1,0 +1,25 @@
+#pragma once
+
+// Standard settings of the program: what a fresh installation and the settings reset start with.
+
+#include <QString>
+
+#include "records/records.h"
+
+namespace bw {
+
+// Zero-fills the settings record and writes every standard setting into it: file sets,
+// report files, payment plan, tax and fee rates, serial-letter variables and groups,
+// spa-tax tables, invoice-name template, free guest fields and printer options.
+// The time stamps of the standard file sets get `jetzt` (day count with time of day).
+// The address-print geometry stays zero (not yet confirmed).
+void Standardvorgaben_setzen(System_File_Rec_Typ& s, double jetzt);
+
+// Standard geometry, line sizes, switches and texts of address labels and envelopes.
+// Zero-fills the record first.
+void Adressen_Standardwerte(Adr__MassAngaben_Rec_Typ& a);
+
+// Caption of the main window.
+QString Fenstertitel();
+
+}  // namespace bw
