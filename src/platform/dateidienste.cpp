@@ -44,9 +44,10 @@ namespace {
 quint64 Meminfo_Wert(const char* schluessel) {
     QFile datei(QStringLiteral("/proc/meminfo"));
     if (!datei.open(QIODevice::ReadOnly)) return 0;
+    // Files of /proc report size 0, so the whole text is read at once.
     const QByteArray gesucht = QByteArray(schluessel) + ':';
-    while (!datei.atEnd()) {
-        const QByteArray zeile = datei.readLine();
+    const QList<QByteArray> zeilen = datei.readAll().split('\n');
+    for (const QByteArray& zeile : zeilen) {
         if (!zeile.startsWith(gesucht)) continue;
         const QList<QByteArray> teile = zeile.mid(gesucht.size()).simplified().split(' ');
         bool ok = false;

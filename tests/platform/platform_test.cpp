@@ -22,14 +22,14 @@ TEST(Laufwerk, WindowsPfadeWerdenAufDasTestlaufwerkAbgebildet) {
     } faelle[] = {
         {"C:\\Belegwerk_Files\\Daten", c + QStringLiteral("/Belegwerk_Files/Daten")},
         {"c:\\Belegwerk_Files\\Daten\\", c + QStringLiteral("/Belegwerk_Files/Daten/")},
-        {"C:\\", c},
+        {"C:\\", c + QStringLiteral("/")},
         {"D:\\Daten\\BFewoFile.bwkF2", QStringLiteral("/daten/d/Daten/BFewoFile.bwkF2")},
         {"/tmp/schon/host", QStringLiteral("/tmp/schon/host")},
         {"relativ\\pfad", QStringLiteral("relativ/pfad")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.pfad);
-        EXPECT_EQ(Host_Pfad(QString::fromUtf8(f.pfad)), f.erwartet);
+        EXPECT_EQ(Host_Pfad(QString::fromUtf8(f.pfad)).toStdString(), f.erwartet.toStdString());
     }
     qunsetenv("BELEGWERK_DRIVE_D");
 }
@@ -45,7 +45,8 @@ TEST(Laufwerk, HostpfadUnterEinemLaufwerkWirdZurueckInWindowsFormGebracht) {
 TEST(Meldungen, ZeilenMitCrCrLfVerbundenLeereZeilenEntfallen) {
     EXPECT_EQ(Meldung_zusammensetzen(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")),
               QStringLiteral("a\r\r\nb\r\r\nc"));
-    EXPECT_EQ(Meldung_zusammensetzen(QStringLiteral("a"), QString(), QStringLiteral("c")), QStringLiteral("a\r\r\nc"));
+    EXPECT_EQ(Meldung_zusammensetzen(QStringLiteral("a"), QString(), QStringLiteral("c")),
+              QStringLiteral("a\r\r\nc"));
     EXPECT_EQ(Meldung_zusammensetzen(QStringLiteral("a"), QString(), QString()), QStringLiteral("a"));
 }
 

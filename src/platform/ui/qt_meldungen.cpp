@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace bw {
 
@@ -27,10 +28,11 @@ void Qt_Meldungen::zeigen(Meldungsart art, const QString& text) {
 bool Qt_Meldungen::fragen(const QString& text) {
     QWidget* eltern = eltern_ ? eltern_ : QApplication::activeWindow();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Bildschirmtext(text),
-                    QMessageBox::Yes | QMessageBox::No, eltern);
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("Ja"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("Nein"));
-    return box.exec() == QMessageBox::Yes;
+                    QMessageBox::NoButton, eltern);
+    QAbstractButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == ja;
 }
 
 std::optional<QString> Qt_Meldungen::datei_waehlen(const QString& verzeichnis, const QString& filter) {
@@ -40,7 +42,8 @@ std::optional<QString> Qt_Meldungen::datei_waehlen(const QString& verzeichnis, c
     return datei;
 }
 
-std::optional<QString> Qt_Meldungen::eingabe(const QString& titel, const QString& frage, const QString& vorgabe) {
+std::optional<QString> Qt_Meldungen::eingabe(const QString& titel, const QString& frage,
+                                             const QString& vorgabe) {
     QWidget* eltern = eltern_ ? eltern_ : QApplication::activeWindow();
     bool ok = false;
     const QString text = QInputDialog::getText(eltern, titel, frage, QLineEdit::Normal, vorgabe, &ok);

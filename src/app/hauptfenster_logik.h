@@ -1,0 +1,74 @@
+#pragma once
+
+// Rules of the main window that need no widget: input modes, texts of the start-up
+// notice and the tab guard, the entries of the selection boxes, the message panel lines.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace bw {
+
+struct Fewo_ZuordnRec_Typ;
+struct Gast_ZuordnRec__Typ;
+
+enum class Maske { FEWO, GAST, Vorgaben };
+
+// The three input-mode flags; the settings flag follows a nesting counter because several
+// settings groups can be in change mode at once.
+class Eingabemodi {
+public:
+    // Switches a mask's mode; `rot_sichtbar` tells whether the window shows the input
+    // colour right now. Returns whether the window is to be painted red afterwards.
+    bool setzen(Maske maske, bool an, bool rot_sichtbar);
+    bool aktiv(Maske maske) const;
+    int Vorgaben_Zaehler() const { return zaehler_; }
+
+private:
+    bool fewo_ = false;
+    bool gast_ = false;
+    bool vorgaben_ = false;
+    int zaehler_ = 0;
+};
+
+// Item 0 of every apartment and guest selection box.
+QString Bitte_Waehlen_Text();
+
+// House name, two blanks, apartment name per list position (at most 52 characters),
+// item 0 "Bitte Wählen".
+QStringList Fewo_Auswahl_Texte(const std::vector<Fewo_ZuordnRec_Typ>& liste);
+// Surname, two blanks, first name per list position (at most 52 characters).
+QStringList Gast_Auswahl_Texte(const std::vector<Gast_ZuordnRec__Typ>& liste);
+
+// Path of the settings file named in the start-up notice.
+QString Vorgabendatei_Pfad(const QString& system_verzeichnis);
+// The notice shown when no settings file could be read at start.
+QString Standardvorgaben_Hinweis(const QString& vorgabendatei_pfad);
+
+// Questions of the tab guard.
+QString Frage_Maske_nicht_gespeichert();
+QString Frage_Vorgaben_nicht_bestaetigt();
+
+// OK buttons of the settings groups, in the order the tab guard presses them.
+QStringList Vorgaben_OK_Knoepfe();
+
+// Lines of the message panel: split at LF, CR dropped.
+QStringList Meldungsfeld_Zeilen(const QString& text);
+
+}  // namespace bw
+
+namespace bw {
+
+// Font style bits of a grid cell.
+enum Schriftstil : int { Stil_Fett = 1, Stil_Kursiv = 2, Stil_Unterstrichen = 4, Stil_Durchgestrichen = 8 };
+// Applies a style code of the calendar grids to a style set: 0 plain, 1 not bold, 2 bold added,
+// 3 neither bold nor italic, 4 italic instead of bold, 5 bold instead of italic, 6 bold and
+// italic added; other codes leave the style.
+int Schriftstil_anwenden(int stil, int code);
+
+// File dialog in `verzeichnis` for "*" + extension; on OK the directory becomes the chosen
+// file's directory with a trailing backslash and the name the file name without extension.
+// Returns false (both unchanged) on Cancel.
+bool Verzeichnis_waehlen(QString& verzeichnis, QString& datei_name, const QString& erweiterung);
+
+}  // namespace bw

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cstring>
+#include <memory>
+
+#include "app/ui/hauptfenster.h"
+#include "app/ui/reiterleiste.h"
+#include "storage/speicher.h"
+#include "support/test_umgebung.h"
+
+namespace bw {
+namespace {
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    test::Testumgebung umgebung;
+
+    QString Vorgabendatei() const {
+        return umgebung.host(QStringLiteral("C:\\Belegwerk_Files\\System\\BSysFile.bwkS7"));
+    }
+
+    template <typename T>
+    static T Wert_bei(const QByteArray& bytes, int offset) {
+        T wert{};
+        std::memcpy(&wert, bytes.constData() + offset, sizeof(T));
+        return wert;
+    }
+};
+
+TEST_F(Hauptfenster, ErsterStartZeigtHinweiseInReihenfolgeUndLeereAuswahlboxen) {
+    TForm1 fenster;
+    fenster.Aktivierung();
+
+    const auto& e = umgebung.meldungen.eintraege;
+    ASSERT_EQ(e.size(), 3);
+    EXPECT_EQ(e[0].art, Meldungsart::Info);
+    EXPECT_TRUE(
+        e[0].text.startsWith(QStringLiteral("    >>>>>>>>> Hinweis Standardvorgaben <<<<<<<<<\r\r\n"
+                                            "Es konnte keine Vorgabendatei geladen werden!\r\r\n"
+                                            "C:\\Belegwerk_Files\\System\\BSysFile.bwkS7\r\r\n")));
+    EXPECT_EQ(e[1].text,
+              QStringLiteral(
+                  "> > > Hinweis Datenverzeichnis < < <\r\n\nDie \"Ferienwohnungendatei\" wurde nicht "
+                  "gefunden!\r\n\nPfad:    C:\\Belegwerk_Files\\Daten\r\nDatei:   BFewoFile.bwkF2\r\n\n"
+                  "Das System erstellt hier nach einer erfolgten Dateneingabe automatisch eine neue "
+                  "gültige Datendatei, wie es zum Beispiel bei der Erstinstallation der Fall ist.\r\n\n"
+                  "Falls sich die gesuchte Datei lediglich in einem anderen Verzeichnis befindet, ändern "
+                  "Sie im Programmabschnitt - Vorgaben - bitte den aktuellen Pfad bzw. wählen Sie eine "
+                  "andere Pfadgruppe (1-3)!"));
+    EXPECT_TRUE(e[2].text.contains(QStringLiteral("Die \"Gastdatei\" wurde nicht gefunden!")));
+    EXPECT_TRUE(e[2].text.contains(QStringLiteral("Datei:   BKundenFile.bwkG4")));
+
+    for (const char* name : {"ComboBox_Kundendaten_Fewos", "ComboBox_Fewos_Kalender",
+                             "ComboBox_Fewo_DatRecAuswahl", "ComboBox_Gastausgabe"}) {
+        SCOPED_TRACE(name);
+        auto* box = fenster.findChild<QComboBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->count(), 1);
+        EXPECT_EQ(box->itemText(0), QStringLiteral("  - - -   Bitte Wählen   - - -"));
+    }
+
+    // A later activation reports nothing again and keeps the boxes as they are.
+    fenster.Aktivierung();
+    EXPECT_EQ(e.size(), 3);
+    EXPECT_EQ(fenster.findChild<QComboBox*>(QStringLiteral("ComboBox_Gastausgabe"))->count(), 1);
+}
+
+TEST_F(Hauptfenster, SechsReiterMitTitelnUndFarben) {
+    TForm1 fenster;
+    EXPECT_EQ(fenster.windowTitle().left(43), QStringLiteral("Ferienwohnungen - Vermietung - Verwaltung  "));
+    EXPECT_TRUE(fenster.windowTitle().endsWith(QStringLiteral("  <>  Vers. 5.6.06 (Beta) ")));
+    const char* namen[] = {"TabSheet_Kalender",    "TabSheet_FEWO",     "TabSheet_Gast",
+                           "TabSheet_SerienBrief", "TabSheet_Vorgaben", "TabSheet_Info"};
+    const char* titel[] = {">> Kalender - Belegung <<", "=  Ferienhaus - Fewo  =",
+                           ">>    Kundendaten    <<",   "= Serienbr. - Statistik - Druckausg. =",
+                           "    - Vorgaben -    ",      "--  Informationen  --"};
+    ASSERT_EQ(fenster.reiter()->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fenster.reiter()->widget(i)->objectName(), QLatin1String(namen[i]));
+        EXPECT_EQ(fenster.reiter()->tabText(i), QString::fromUtf8(titel[i]));
+    }
+    EXPECT_EQ(fenster.reiter()->currentIndex(), Reiter_Kalender);
+    EXPECT_EQ(fenster.reiterleiste()->Farben_von(Reiter_FEWO).grund_gewaehlt, QColor(0, 0, 255));
+    EXPECT_EQ(fenster.reiterleiste()->Farben_von(Reiter_Vorgaben).text, QColor(128, 128, 128));
+    EXPECT_EQ(fenster.reiterleiste()->Farben_von(Reiter_Info).grund, QColor(238, 238, 238));
+}
+
+TEST_F(Hauptfenster, UhrSchreibtDatumUndZeitInDieVierLabels) {
+    TForm1 fenster;
+    EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Akt_Datum"))->text(),
+              QStringLiteral("15.06.2026"));
+    EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_K_Akt_Datum"))->text(),
+              QStringLiteral("15.06.2026 "));
+    EXPECT_TRUE(fenster.findChild<QLabel*>(QStringLiteral("Label_akt_Zeit"))
+                    ->text()
+                    .startsWith(QStringLiteral("10:30:")));
+    EXPECT_TRUE(
+        fenster.findChild<QLabel*>(QStringLiteral("Label_K_Akt_Zeit"))->text().endsWith(QLatin1Char(' ')));
+}
+
+TEST_F(Hauptfenster, ReiterwaechterFragtBeiUngespeicherterMaskeUndSchaltetAufNeinAus) {
+    TForm1 fenster;
+    umgebung.meldungen.leeren();
+    const QColor normal = fenster.palette().color(QPalette::Window);
+    fenster.reiter()->setCurrentIndex(Reiter_FEWO);
+    fenster.Eingabemodus_setzen(Maske::FEWO, true);
+    EXPECT_TRUE(fenster.Eingabefarbe_sichtbar());
+
+    umgebung.meldungen.antworten = {false};
+    fenster.reiter()->setCurrentIndex(Reiter_Gast);
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Frage);
+    EXPECT_EQ(
+        umgebung.meldungen.eintraege[0].text,
+        QStringLiteral(
+            "Die Dateneingaben wurden von Ihnen nicht gespeichert!\r\r\nSollen diese speichern werden?"));
+    EXPECT_FALSE(fenster.Eingabemodus(Maske::FEWO));
+    EXPECT_EQ(fenster.palette().color(QPalette::Window), normal);
+
+    // Without input mode the guard stays silent.
+    fenster.reiter()->setCurrentIndex(Reiter_Kalender);
+    EXPECT_EQ(umgebung.meldungen.eintraege.size(), 1);
+}
+
+TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
+    TForm1 fenster;
+    umgebung.meldungen.leeren();
+    QWidget* seite = fenster.reiter()->widget(Reiter_Vorgaben);
+    int mwst = 0, kurtaxe = 0;
+    auto* ok_mwst = new QToolButton(seite);
+    ok_mwst->setObjectName(QStringLiteral("SB_K_MwSt_OK"));
+    auto* ok_kurtaxe = new QToolButton(seite);
+    ok_kurtaxe->setObjectName(QStringLiteral("SB_Kurtaxe_OK"));
+    ok_kurtaxe->setEnabled(false);
+    QObject::connect(ok_mwst, &QToolButton::clicked, [&] {
+        ++mwst;
+        fenster.Eingabemodus_setzen(Maske::Vorgaben, false);
+    });
+    QObject::connect(ok_kurtaxe, &QToolButton::clicked, [&] { ++kurtaxe; });
+
+    fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
+    fenster.Eingabemodus_setzen(Maske::Vorgaben, true);
+    fenster.Eingabemodus_setzen(Maske::Vorgaben, true);
+    fenster.Eingabemodus_setzen(Maske::Vorgaben, true);
+    fenster.Eingabemodus_setzen(Maske::Vorgaben, false);
+    EXPECT_TRUE(fenster.Eingabefarbe_sichtbar()) << "two groups still in change mode";
+
+    umgebung.meldungen.antworten = {true};
+    fenster.reiter()->setCurrentIndex(Reiter_Info);
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(
+        umgebung.meldungen.eintraege[0].text,
+        QStringLiteral("Es sind in der Vorgabenmaske von Ihnen noch nicht bestätigte Änderungen vorhanden!"
+                       "\r\r\nSollen diese gespeichert werden?"));
+    EXPECT_EQ(mwst, 1);
+    EXPECT_EQ(kurtaxe, 0);
+    EXPECT_FALSE(fenster.Eingabemodus(Maske::Vorgaben));
+    EXPECT_FALSE(fenster.Eingabefarbe_sichtbar());
+}
+
+TEST_F(Hauptfenster, EscapeStelltDenTextWiederHerDoppelklickLeertNurImEingabemodus) {
+    TForm1 fenster;
+    auto* feld = new QLineEdit(QStringLiteral("Alt"), fenster.reiter()->widget(Reiter_FEWO));
+    fenster.reiter()->setCurrentIndex(Reiter_FEWO);
+
+    QFocusEvent fokus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(feld, &fokus);
+    QTest::keyClicks(feld, QStringLiteral("xyz"));
+    EXPECT_EQ(feld->text(), QStringLiteral("Altxyz"));
+    QTest::keyClick(feld, Qt::Key_Escape);
+    EXPECT_EQ(feld->text(), QStringLiteral("Alt"));
+
+    QTest::mouseDClick(feld, Qt::LeftButton);
+    EXPECT_EQ(feld->text(), QStringLiteral("Alt")) << "display mode keeps the text";
+    fenster.Eingabemodus_setzen(Maske::FEWO, true);
+    QTest::mouseDClick(feld, Qt::LeftButton);
+    EXPECT_EQ(feld->text(), QString());
+}
+
+TEST_F(Hauptfenster, BeendenSchreibtDieVorgabendateiMitDenStandardwerten) {
+    auto fenster = std::make_unique<TForm1>();
+    fenster->findChild<QCheckBox*>(QStringLiteral("CB_Gast_Karteikarte_zulassen"))->setChecked(true);
+    fenster.reset();
+
+    QFile datei(Vorgabendatei());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray b = datei.readAll();
+    ASSERT_EQ(b.size(), 23912);
+    EXPECT_EQ(Wert_bei<quint8>(b, 6792), 20);    // AnZ1_Proz
+    EXPECT_EQ(Wert_bei<quint16>(b, 6796), 0);    // AnZ2_Tage
+    EXPECT_EQ(Wert_bei<quint16>(b, 6798), 28);   // RestZ_Tage
+    EXPECT_EQ(Wert_bei<double>(b, 6800), 7.0);   // MwSt_Satz_Miete
+    EXPECT_EQ(Wert_bei<double>(b, 6808), 19.0);  // MwSt_Satz_Zuschlag
+    EXPECT_EQ(Wert_bei<double>(b, 6816), 12.5);  // Kosten_Satz
+    EXPECT_EQ(Wert_bei<double>(b, 6848), 4.59);  // Beitrags_Satz
+    EXPECT_EQ(b.mid(23384, 16), QByteArray("\x0f"
+                                           "Lunt-2019 Test-"));
+    EXPECT_EQ(Wert_bei<quint8>(b, 23816), 1);  // laden
+    EXPECT_EQ(Wert_bei<quint8>(b, 23817), 1);  // speichern
+    EXPECT_EQ(Wert_bei<quint8>(b, 23821), 1);  // Karteik_erlaubt from the box
+    EXPECT_EQ(b.mid(64 + 207, 25), QByteArray("\x18"
+                                              "C:\\Belegwerk_Files\\Daten"));
+    EXPECT_EQ(Wert_bei<quint8>(b, 736), 1);  // AktIndex
+
+    // The printer file was written too, with its valid mark.
+    QFile drucker(umgebung.host(QStringLiteral("C:\\Belegwerk_Files\\System\\BPrinterFile1.bprt1")));
+    ASSERT_TRUE(drucker.open(QIODevice::ReadOnly));
+    const QByteArray d = drucker.readAll();
+    ASSERT_EQ(d.size(), 2336);
+    EXPECT_EQ(Wert_bei<quint16>(d, 0), 1);
+}
+
+TEST_F(Hauptfenster, ZweiterStartLaedtDieVorgabenOhneHinweisUndBehaeltKarteikartenWahl) {
+    {
+        TForm1 erster;
+        erster.findChild<QCheckBox*>(QStringLiteral("CB_Gast_Karteikarte_zulassen"))->setChecked(true);
+        erster.speicher().system().MwSt.MwSt_Satz_Miete = 5.5;
+    }
+    umgebung.meldungen.leeren();
+    TForm1 zweiter;
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
+    EXPECT_EQ(zweiter.speicher().system().MwSt.MwSt_Satz_Miete, 5.5);
+    EXPECT_TRUE(zweiter.findChild<QCheckBox*>(QStringLiteral("CB_Gast_Karteikarte_zulassen"))->isChecked());
+    EXPECT_TRUE(zweiter.findChild<QCheckBox*>(QStringLiteral("CB_Load_Druckereinstellungen"))->isChecked());
+}
+
+TEST_F(Hauptfenster, MeldungsfeldZeigtUndSchliesst) {
+    TForm1 fenster;
+    fenster.show();
+    fenster.Meldung_zeigen(40, 50, QColor(255, 255, 0), QStringLiteral("Titel"), Qt::black,
+                           QStringLiteral("Zeile 1\r\nZeile 2"));
+    auto* feld = fenster.findChild<QWidget*>(QStringLiteral("Panel_Meldung"));
+    auto* schatten = fenster.findChild<QWidget*>(QStringLiteral("Panel_Meldung_Schatten"));
+    ASSERT_TRUE(feld && schatten);
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->pos(), QPoint(40, 50));
+    EXPECT_EQ(schatten->geometry(), feld->geometry().translated(7, 7));
+    EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Meldung_Text"))->text(),
+              QStringLiteral("Zeile 1\nZeile 2"));
+    fenster.Meldung_schliessen();
+    EXPECT_FALSE(feld->isVisible());
+    EXPECT_FALSE(schatten->isVisible());
+}
+
+}  // namespace
+}  // namespace bw
