@@ -76,7 +76,8 @@ QColor Eingabefeld_Filter::menueleisten_farbe() {
 }
 
 bool Eingabefeld_Filter::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt != feld_ || feld_->isReadOnly()) return false;
+    // While the field is being destroyed it is no longer a QLineEdit; the cast then fails.
+    if (objekt != feld_ || !qobject_cast<QLineEdit*>(objekt) || feld_->isReadOnly()) return false;
     switch (ereignis->type()) {
         case QEvent::KeyPress: {
             auto* taste = static_cast<QKeyEvent*>(ereignis);
