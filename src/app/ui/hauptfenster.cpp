@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "apartments/ui/fewo_maske.h"
 #include "app/standardvorgaben.h"
 #include "app/ui/meldungsfeld.h"
 #include "app/ui/reiterleiste.h"
@@ -123,6 +124,8 @@ TForm1::~TForm1() {
     s.Drucker_Einst.speichern = cb_speichern_->isChecked();
     speicher_->Vorgaben_speichern();
     if (cb_speichern_->isChecked()) speicher_->Druckervorgaben_speichern();
+    // The tabs go first: their masks work on the storage state, a member of this window.
+    delete takeCentralWidget();
 }
 
 void TForm1::Seiten_aufbauen() {
@@ -157,13 +160,13 @@ void TForm1::Seiten_aufbauen() {
         g->setColumnStretch(3, 1);
         g->setRowStretch(2, 1);
     }
-    // Apartment tab: apartment box.
+    // Apartment tab: the apartment mask with its own selection box.
     {
-        auto* g = new QGridLayout(seiten[Reiter_FEWO]);
-        g->addWidget(Beschriftung(QStringLiteral("Ferienwohnung:"), nullptr, seiten[Reiter_FEWO]), 0, 0);
-        g->addWidget(Auswahlbox("ComboBox_Fewo_DatRecAuswahl", seiten[Reiter_FEWO]), 0, 1);
-        g->setColumnStretch(2, 1);
-        g->setRowStretch(1, 1);
+        auto* l = new QVBoxLayout(seiten[Reiter_FEWO]);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* maske = new TFewo_Maske(*this, seiten[Reiter_FEWO]);
+        l->addWidget(maske);
+        Seite_registrieren(Reiter_FEWO, maske);
     }
     // Guest tab: guest and apartment boxes, date and time.
     {
@@ -266,7 +269,8 @@ void TForm1::Aktivierung() {
     if (!Eingabefarbe_sichtbar()) farbe_gemerkt_ = palette().color(QPalette::Window);
     aktuelles_jahr_ = Heute().year();
 
-    speicher_->Arbeitskopie_leeren(Art_Fewo);
+    // An apartment being edited keeps its working copy; its mask decides at its activation.
+    if (!Eingabemodus(Maske::FEWO)) speicher_->Arbeitskopie_leeren(Art_Fewo);
     speicher_->Arbeitskopie_leeren(Art_Gast);
     Liste_aufbauen(Art_Fewo);
     Liste_aufbauen(Art_Gast);

@@ -1,0 +1,510 @@
+#include "apartments/ui/fewo_maske.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+#include "apartments/fewo_maske_logik.h"
+#include "apartments/ui/hilfe_fewopreise.h"
+#include "apartments/ui/saison_vorlagen_dialog.h"
+#include "app/ui/hauptfenster.h"
+#include "storage/speicher.h"
+#include "text/anreden.h"
+#include "text/ui/eingabefeld_filter.h"
+#include "ui_fewo_maske.h"
+
+namespace bw {
+
+namespace {
+
+const QColor hell(255, 255, 255);
+const QColor gruen(0, 128, 0);
+const QColor kastanie(128, 0, 0);
+constexpr int Zeilenhoehe = 20;
+constexpr int Zeile_verborgen = Preisgitter_Zeilen - 1;  // season row 15 is kept but not shown
+
+bool Ist_Enter(QEvent* ereignis) {
+    if (ereignis->type() != QEvent::KeyPress) return false;
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+}
+
+void Grundfarbe(QWidget* feld, const QColor& farbe) {
+    QPalette palette = feld->palette();
+    palette.setColor(QPalette::Base, farbe);
+    feld->setPalette(palette);
+}
+
+// A stored text longer than the field's input limit is shown whole, so that saving keeps it.
+void Text_setzen(QLineEdit* feld, const QString& text) {
+    const Eingabefeld_Filter* filter = Eingabefeld_Filter::von(feld);
+    const int grenze = filter && filter->grenze() > 0 ? filter->grenze() : 32767;
+    feld->setMaxLength(std::max(grenze, static_cast<int>(text.size())));
+    feld->setText(text);
+    feld->setCursorPosition(0);  // a long text shows its beginning
+}
+
+}  // namespace
+
+// Cell editor of the price grid: date keys in columns 1 and 2, money keys in column 3; a
+// typed cell is completed when it is left or Enter is pressed; Enter then moves on.
+class Preisgitter_Delegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    std::function<void()> bei_enter;
+    QLineEdit* editor() const { return editor_; }
+
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(eltern);
+        editor->setFrame(false);
+        if (index.column() == 1 || index.column() == 2)
+            new Eingabefeld_Filter(editor, QChar(), EingabeArt_MengenTyp::E_Datum);
+        else if (index.column() == 3)
+            new Eingabefeld_Filter(editor, QChar(), EingabeArt_MengenTyp::RZ_Plus);
+        editor_ = editor;
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const auto* zeile = static_cast<QLineEdit*>(editor);
+        QString text = zeile->text();
+        if (zeile->isModified()) {
+            if (index.column() == 1 || index.column() == 2)
+                text = Datumszelle_vervollstaendigen(text);
+            else if (index.column() == 3)
+                text = Preiszelle_vervollstaendigen(text);
+        }
+        model->setData(index, text, Qt::EditRole);
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == editor_) editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        auto* editor = qobject_cast<QLineEdit*>(objekt);
+        if (editor && Ist_Enter(ereignis)) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            if (bei_enter) bei_enter();
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(objekt, ereignis);
+    }
+
+private:
+    mutable QPointer<QLineEdit> editor_;
+};
+
+TFewo_Maske::TFewo_Maske(TForm1& hauptfenster, QWidget* eltern)
+    : QWidget(eltern), hauptfenster_(hauptfenster), ui(std::make_unique<Ui::TFewo_Maske>()) {
+    ui->setupUi(this);
+
+    for (const Fewo_Textfeld& f : Fewo_Textfelder()) new Eingabefeld_Filter(feld(f.name), u'T');
+    // The apartment's own address has no entry in the field table; its limits are the record's.
+    Eingabefeld_Filter::von(ui->Edit_FW_Strasse)->grenze_setzen(30);
+    Eingabefeld_Filter::von(ui->Edit_FW_StrNr)->grenze_setzen(5);
+    Eingabefeld_Filter::von(ui->Edit_FW_PLZ)->grenze_setzen(10);
+    Eingabefeld_Filter::von(ui->Edit_FW_Ort)->grenze_setzen(30);
+    new Eingabefeld_Filter(ui->ED_FEWO_Vorg_Start_Lfd, u'N');
+    ui->ED_FEWO_Vorg_Start_Lfd->setEnabled(false);
+    ui->ED_FEWO_Vorg_Start_Lfd->hide();
+    ui->Label_FEWO_Vorg_Start_Lfd->setEnabled(false);
+    ui->Label_FEWO_Vorg_Start_Lfd->hide();
+
+    // Enter walks through the fields in input order; Tab follows the same way.
+    const QStringList folge = Fewo_Eingabefolge();
+    QWidget* vorher = nullptr;
+    for (const QString& name : folge) {
+        auto* w = findChild<QWidget*>(name);
+        w->installEventFilter(this);
+        if (vorher) setTabOrder(vorher, w);
+        vorher = w;
+    }
+
+    // Value labels look like read-only fields whatever colour the window takes.
+    for (QLabel* wert : {ui->Label_Akt_Rec_FEWO, ui->Label_Fewo_ID, ui->Label_Datensatz_Fewo_Creat,
+                         ui->Label_Datensatz_Fewo_Store, ui->Label_Anr_F, ui->Label_Titel_F, ui->Label_Anr_E,
+                         ui->Label_Titel_E}) {
+        QPalette palette = wert->palette();
+        palette.setColor(QPalette::Window, hell);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        wert->setPalette(palette);
+    }
+
+    // The labels stand where the boxes stand in input mode; equal heights keep the rows in place.
+    for (const Fewo_Listenfeld& l : Fewo_Listenfelder())
+        findChild<QLabel*>(l.label)->setMinimumHeight(findChild<QComboBox*>(l.box)->sizeHint().height());
+
+    QComboBox* auswahl = ui->ComboBox_Fewo_DatRecAuswahl;
+    auswahl->setMaxVisibleItems(20);
+    QPalette palette = auswahl->palette();
+    palette.setColor(QPalette::Text, kastanie);
+    palette.setColor(QPalette::ButtonText, kastanie);
+    auswahl->setPalette(palette);
+    auswahl->installEventFilter(this);
+    // Closing the drop-down list takes the selection (also when nothing new was chosen).
+    auswahl->view()->window()->installEventFilter(this);
+    ui->Panel_Fewo_ComboBox_DatRec_1->hide();
+    ui->SB_Fewo_Vorl_in_Fewo_Eintragen->hide();
+
+    delegat_ = new Preisgitter_Delegat(ui->StringGrid_Preisgruppen);
+    delegat_->bei_enter = [this] {
+        Gitter_Enter(ui->StringGrid_Preisgruppen->currentRow(), ui->StringGrid_Preisgruppen->currentColumn());
+    };
+    ui->StringGrid_Preisgruppen->setItemDelegate(delegat_);
+    ui->StringGrid_Preisgruppen->installEventFilter(this);
+
+    connect(ui->SB_Fewo_EingModus, &QToolButton::clicked, this, &TFewo_Maske::Eingabe);
+    connect(ui->SB_Fewo_Speichern, &QToolButton::clicked, this, &TFewo_Maske::Speichern);
+    connect(ui->SB_Fewo_Abbruch, &QToolButton::clicked, this, &TFewo_Maske::Abbruch);
+    connect(ui->SB_Fewo_NewRecord, &QToolButton::clicked, this, &TFewo_Maske::Neuer_Datensatz);
+    connect(ui->SB_Fewo_Maske_Blank, &QToolButton::clicked, this, &TFewo_Maske::Maske_leeren);
+    connect(ui->SB_Fewo_Rec_Minus, &QToolButton::clicked, this, [this] { Satz_blaettern(false); });
+    connect(ui->SB_Fewo_Rec_Plus, &QToolButton::clicked, this, [this] { Satz_blaettern(true); });
+    connect(ui->SB_Fewo_Ausgabe, &QToolButton::clicked, this, &TFewo_Maske::Auswahl_oeffnen);
+    connect(ui->SB_Fewo_PreisGr_Down, &QToolButton::clicked, this, [this] { Jahr_blaettern(-1); });
+    connect(ui->SB_Fewo_PreisGr_Up, &QToolButton::clicked, this, [this] { Jahr_blaettern(+1); });
+    connect(ui->SB_Fewo_Vorl_Speichern, &QToolButton::clicked, this, &TFewo_Maske::Vorlage_speichern);
+    connect(ui->SB_Fewo_Vorl_in_Fewo_Eintragen, &QToolButton::clicked, this, &TFewo_Maske::Vorlage_einfuegen);
+
+    vorlagen_ = new TForm_SaisVorg(this);
+    hilfe_ = new THelp_FewoPreise(this);
+    connect(ui->BitBtn1, &QToolButton::clicked, this, [this] { hilfe_->Zeigen(hauptfenster_.pos()); });
+
+    Gitter_einrichten();
+    Anredeboxen_fuellen();
+    Modus_setzen(false);
+    Fewo_anzeigen();
+}
+
+TFewo_Maske::~TFewo_Maske() = default;
+
+QLineEdit* TFewo_Maske::feld(const QString& name) const { return findChild<QLineEdit*>(name); }
+
+// ------------------------------------------------------------------ tab page
+
+void TFewo_Maske::aktivieren() {
+    // Unsaved input outlives an activation, e.g. the one that follows closing the template dialog.
+    if (hauptfenster_.Eingabemodus(Maske::FEWO)) return;
+    hauptfenster_.speicher().Arbeitskopie_leeren(Art_Fewo);
+    Gitter_einrichten();
+    Anredeboxen_fuellen();
+    Modus_setzen(false);
+    Fewo_anzeigen();
+}
+
+void TFewo_Maske::angezeigt() { Fewo_anzeigen(); }
+
+void TFewo_Maske::speichern_druecken() { ui->SB_Fewo_Speichern->click(); }
+
+void TFewo_Maske::anzeigemodus() { Modus_setzen(false); }
+
+// ------------------------------------------------------------------ showing
+
+void TFewo_Maske::Fewo_anzeigen() {
+    Gitter_Editor_beenden(true);
+    Haus_Fewo_DatenRec_Typ& fewo = hauptfenster_.speicher().fewo();
+    ui->Label_Akt_Rec_FEWO->setText(QString::number(fewo.RecNrAkt));
+    ui->Label_Fewo_ID->setText(QString::number(fewo.FeWo_Key));
+    ui->Label_Datensatz_Fewo_Creat->setText(Fewo_Zeitstempel_Text(fewo.Erzeugung));
+    ui->Label_Datensatz_Fewo_Store->setText(Fewo_Zeitstempel_Text(fewo.Aenderung));
+    for (const Fewo_Textfeld& f : Fewo_Textfelder()) Text_setzen(feld(f.name), f.lesen(fewo));
+    for (const Fewo_Listenfeld& l : Fewo_Listenfelder()) {
+        const quint8 wert = l.wert(fewo);
+        auto* box = findChild<QComboBox*>(l.box);
+        box->setCurrentIndex(Listenposition_anzeigen(wert, box->count()));
+        findChild<QLabel*>(l.label)->setText(l.titel ? Titel_Text(wert) : Anrede_Text(wert));
+    }
+    Saisonjahr_zeigen();
+    update();
+}
+
+void TFewo_Maske::Saisonjahr_zeigen() {
+    Preisgitter gitter = Gitter_lesen();
+    ui->Label_Fewo_Saison_Jahr->setText(Saisonjahr_anzeigen(hauptfenster_.speicher().fewo(), gitter));
+    Gitter_schreiben(gitter);
+}
+
+void TFewo_Maske::Anredeboxen_fuellen() {
+    for (const Fewo_Listenfeld& l : Fewo_Listenfelder()) {
+        auto* box = findChild<QComboBox*>(l.box);
+        const QSignalBlocker sperre(box);
+        box->clear();
+        box->addItems(l.titel ? Titel_Liste() : Anrede_Liste());
+    }
+}
+
+void TFewo_Maske::Modus_setzen(bool eingabe) {
+    if (!eingabe) Gitter_Editor_beenden(false);
+    eingabe_ = eingabe;
+    if (eingabe) ui->Panel_Fewo_ComboBox_DatRec_1->hide();
+    ui->Panel_Fewo_Eingabe->setVisible(eingabe);
+    ui->Panel_Fewo_Ausgabe->setVisible(!eingabe);
+    for (const Fewo_Listenfeld& l : Fewo_Listenfelder()) {
+        findChild<QComboBox*>(l.box)->setVisible(eingabe);
+        findChild<QLabel*>(l.label)->setVisible(!eingabe);
+    }
+    ui->SB_Fewo_PreisGr_Down->setEnabled(!eingabe);
+    ui->SB_Fewo_PreisGr_Up->setEnabled(!eingabe);
+
+    const QColor grund = eingabe ? Eingabefeld_Filter::menueleisten_farbe() : hell;
+    for (const Fewo_Textfeld& f : Fewo_Textfelder()) {
+        QLineEdit* e = feld(f.name);
+        e->setReadOnly(!eingabe);
+        Grundfarbe(e, grund);
+        Eingabefeld_Filter::von(e)->leermarkierung_setzen(eingabe);
+    }
+    QTableWidget* gitter = ui->StringGrid_Preisgruppen;
+    gitter->setEditTriggers(eingabe
+                                ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                      QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                                : QAbstractItemView::NoEditTriggers);
+    Grundfarbe(gitter, grund);
+    Grundfarbe(gitter->viewport(), grund);
+
+    ui->SB_Fewo_Vorl_Speichern->setEnabled(eingabe);
+    ui->SB_Fewo_Vorl_in_Fewo_Eintragen->setEnabled(eingabe && vorlage_gespeichert_);
+}
+
+// ------------------------------------------------------------------ buttons
+
+void TFewo_Maske::Eingabe() {
+    if (!Fewo_Eingabe_erlaubt(ui->Label_Akt_Rec_FEWO->text(), ui->Label_Fewo_ID->text(),
+                              hauptfenster_.speicher().fewo()))
+        return;
+    hauptfenster_.Eingabemodus_setzen(Maske::FEWO, true);
+    Modus_setzen(true);
+    ui->Edit_HausName->setFocus();
+}
+
+void TFewo_Maske::Speichern() {
+    // Moving the focus also ends a grid cell being edited.
+    ui->Edit_F_Vorname->setFocus();
+    Gitter_Editor_beenden(true);
+    Modus_setzen(false);
+
+    Speicher& speicher = hauptfenster_.speicher();
+    Haus_Fewo_DatenRec_Typ& fewo = speicher.fewo();
+    for (const Fewo_Textfeld& f : Fewo_Textfelder()) f.schreiben(fewo, feld(f.name)->text());
+    for (const Fewo_Listenfeld& l : Fewo_Listenfelder())
+        l.wert(fewo) = Listenposition_speichern(findChild<QComboBox*>(l.box)->currentIndex());
+    Saisonjahr_speichern(fewo, Gitter_lesen());
+
+    speicher.Satz_speichern(Art_Fewo);
+    speicher.Fewo_Liste_aufbauen();
+    hauptfenster_.Auswahlboxen_fuellen();
+    Fewo_anzeigen();
+    hauptfenster_.Eingabemodus_setzen(Maske::FEWO, false);
+}
+
+void TFewo_Maske::Abbruch() {
+    Gitter_Editor_beenden(false);
+    Fewo_anzeigen();
+    Modus_setzen(false);
+    hauptfenster_.Eingabemodus_setzen(Maske::FEWO, false);
+}
+
+void TFewo_Maske::Neuer_Datensatz() {
+    hauptfenster_.speicher().Arbeitskopie_leeren(Art_Fewo);
+    Fewo_anzeigen();
+}
+
+void TFewo_Maske::Maske_leeren() {
+    hauptfenster_.speicher().Arbeitskopie_leeren(Art_Fewo);
+    Gitter_schreiben(Preisgitter{});
+    Fewo_anzeigen();
+}
+
+void TFewo_Maske::Satz_blaettern(bool vor) {
+    Speicher& speicher = hauptfenster_.speicher();
+    const int recnr = speicher.fewo().RecNrAkt;
+    if (vor) {
+        speicher.Satz_lesen(Art_Fewo, Fewo_Satz_nachher(recnr));
+    } else if (const auto vorher = Fewo_Satz_vorher(recnr)) {
+        speicher.Satz_lesen(Art_Fewo, *vorher);
+    }
+    Fewo_anzeigen();
+}
+
+void TFewo_Maske::Jahr_blaettern(int richtung) {
+    Jahr_Schritt(hauptfenster_.speicher().fewo(), richtung);
+    Saisonjahr_zeigen();
+}
+
+// ------------------------------------------------------------------ selection list
+
+void TFewo_Maske::Auswahl_oeffnen() {
+    ui->Panel_Fewo_ComboBox_DatRec_1->show();
+    ui->ComboBox_Fewo_DatRecAuswahl->setFocus();
+}
+
+void TFewo_Maske::Auswahl_uebernehmen() {
+    if (ui->Panel_Fewo_ComboBox_DatRec_1->isHidden()) return;
+    Speicher& speicher = hauptfenster_.speicher();
+    speicher.Fewo_laden_per_Schluessel(
+        speicher.Fewo_Key_an_Position(ui->ComboBox_Fewo_DatRecAuswahl->currentIndex()));
+    ui->Panel_Fewo_ComboBox_DatRec_1->hide();
+    Fewo_anzeigen();
+}
+
+// ------------------------------------------------------------------ season templates
+
+void TFewo_Maske::Vorlage_speichern() {
+    ui->SB_Fewo_Vorl_in_Fewo_Eintragen->show();
+    vorlage_gespeichert_ = true;
+    Gitter_Editor_beenden(true);
+    vorlagen_->Vorlage_setzen(Vorlage_aus_Preisgitter(Gitter_lesen()));
+    vorlagen_->Oeffnen(false, hauptfenster_.pos());
+    Abbruch();
+}
+
+void TFewo_Maske::Vorlage_einfuegen() {
+    Gitter_Editor_beenden(true);
+    if (!vorlagen_->Oeffnen(true, hauptfenster_.pos())) return;
+    Preisgitter gitter = Gitter_lesen();
+    Vorlage_in_Preisgitter(vorlagen_->Vorlage(), gitter);
+    Gitter_schreiben(gitter);
+}
+
+// ------------------------------------------------------------------ price grid
+
+void TFewo_Maske::Gitter_einrichten() {
+    QTableWidget* gitter = ui->StringGrid_Preisgruppen;
+    gitter->setRowCount(Preisgitter_Zeilen);
+    gitter->setColumnCount(Preisgitter_Spalten);
+    gitter->setRowHidden(Zeile_verborgen, true);
+    gitter->setSelectionMode(QAbstractItemView::SingleSelection);
+    gitter->setSelectionBehavior(QAbstractItemView::SelectItems);
+    gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gitter->setTabKeyNavigation(false);
+    gitter->setWordWrap(false);
+    gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gitter->verticalHeader()->setMinimumSectionSize(Zeilenhoehe);
+    gitter->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
+    gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const auto breiten = Preisgitter_Spaltenbreiten();
+    for (int c = 0; c < Preisgitter_Spalten; ++c) gitter->setColumnWidth(c, breiten[c]);
+
+    QFont kopfschrift = gitter->font();
+    kopfschrift.setBold(true);
+    const QStringList kopf = Preisgitter_Kopf();
+    for (int r = 0; r < Preisgitter_Zeilen; ++r) {
+        for (int c = 0; c < Preisgitter_Spalten; ++c) {
+            QTableWidgetItem* zelle = gitter->item(r, c);
+            if (!zelle) {
+                zelle = new QTableWidgetItem;
+                gitter->setItem(r, c, zelle);
+            }
+            zelle->setForeground(gruen);
+            if (r == 0) {
+                zelle->setText(kopf.value(c));
+                zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                zelle->setFont(kopfschrift);
+                zelle->setBackground(gitter->palette().button());
+                zelle->setTextAlignment(Qt::AlignCenter);
+            } else {
+                zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+                zelle->setTextAlignment(c >= 3 ? Qt::AlignRight | Qt::AlignVCenter
+                                               : Qt::AlignLeft | Qt::AlignVCenter);
+            }
+        }
+    }
+    // Header row and the 14 visible season rows without scrolling.
+    const int rahmen = 2 * gitter->frameWidth();
+    gitter->setFixedSize(gitter->horizontalHeader()->length() + rahmen,
+                         gitter->verticalHeader()->length() + rahmen);
+}
+
+Preisgitter TFewo_Maske::Gitter_lesen() const {
+    Preisgitter gitter;
+    for (int r = 0; r < Preisgitter_Zeilen; ++r)
+        for (int c = 0; c < Preisgitter_Spalten; ++c)
+            if (const QTableWidgetItem* zelle = ui->StringGrid_Preisgruppen->item(r, c))
+                gitter[r][c] = zelle->text();
+    return gitter;
+}
+
+void TFewo_Maske::Gitter_schreiben(const Preisgitter& gitter) {
+    for (int r = 0; r < Preisgitter_Zeilen; ++r)
+        for (int c = 0; c < Preisgitter_Spalten; ++c)
+            if (QTableWidgetItem* zelle = ui->StringGrid_Preisgruppen->item(r, c))
+                zelle->setText(gitter[r][c]);
+}
+
+void TFewo_Maske::Gitter_Editor_beenden(bool uebernehmen) {
+    QLineEdit* editor = delegat_ ? delegat_->editor() : nullptr;
+    if (!editor) return;
+    if (uebernehmen) emit delegat_->commitData(editor);
+    emit delegat_->closeEditor(
+        editor, uebernehmen ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
+}
+
+void TFewo_Maske::Gitter_Enter(int zeile, int spalte) {
+    const Gitterzelle nach = Preisgitter_Enter({spalte, zeile});
+    ui->StringGrid_Preisgruppen->setCurrentCell(nach.zeile, nach.spalte);
+}
+
+// ------------------------------------------------------------------ keys and focus
+
+bool TFewo_Maske::eventFilter(QObject* objekt, QEvent* ereignis) {
+    QComboBox* auswahl = ui->ComboBox_Fewo_DatRecAuswahl;
+    if (objekt == auswahl) {
+        if (ereignis->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+            if (taste == Qt::Key_Escape) auswahl->setCurrentIndex(0);
+            if (taste == Qt::Key_Escape || taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+                Auswahl_uebernehmen();
+                return true;
+            }
+        } else if (ereignis->type() == QEvent::FocusOut && !ui->Panel_Fewo_ComboBox_DatRec_1->isHidden()) {
+            // Its own drop-down list and another window do not count as leaving the list.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason) return false;
+            auswahl->setCurrentIndex(0);
+            Auswahl_uebernehmen();
+        }
+        return false;
+    }
+    if (objekt == auswahl->view()->window()) {
+        // The list has already taken the chosen entry when its window closes.
+        if (ereignis->type() == QEvent::Hide) QTimer::singleShot(0, this, &TFewo_Maske::Auswahl_uebernehmen);
+        return false;
+    }
+    if (objekt == ui->StringGrid_Preisgruppen) {
+        if (eingabe_ && Ist_Enter(ereignis)) {
+            Gitter_Enter(ui->StringGrid_Preisgruppen->currentRow(),
+                         ui->StringGrid_Preisgruppen->currentColumn());
+            return true;
+        }
+        return false;
+    }
+    if (eingabe_ && Ist_Enter(ereignis)) {
+        auto* box = qobject_cast<QComboBox*>(objekt);
+        if (box && box->view()->isVisible()) return false;
+        const QString naechstes = Fewo_naechstes_Feld(objekt->objectName());
+        if (auto* ziel = naechstes.isEmpty() ? nullptr : findChild<QWidget*>(naechstes)) ziel->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+}  // namespace bw

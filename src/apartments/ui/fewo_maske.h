@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "apartments/saison.h"
+#include "app/ui/reiterseite.h"
+
+class QLineEdit;
+class QTableWidget;
+
+namespace Ui {
+class TFewo_Maske;
+}
+
+namespace bw {
+
+class TForm1;
+class TForm_SaisVorg;
+class THelp_FewoPreise;
+class Preisgitter_Delegat;
+
+// The apartment tab: one apartment record with its season table of one year, display and
+// input mode, browsing, the selection list, saving, and the season templates.
+class TFewo_Maske : public QWidget, public Reiterseite {
+    Q_OBJECT
+public:
+    explicit TFewo_Maske(TForm1& hauptfenster, QWidget* eltern = nullptr);
+    ~TFewo_Maske() override;
+
+    // Show apartment: every field from the working copy, the grid from its current season year.
+    void Fewo_anzeigen();
+    bool Eingabe_aktiv() const { return eingabe_; }
+
+    TForm_SaisVorg* vorlagen_dialog() const { return vorlagen_; }
+    THelp_FewoPreise* hilfe() const { return hilfe_; }
+
+    // Tab page of the main window.
+    void aktivieren() override;
+    void angezeigt() override;
+    void speichern_druecken() override;
+    void anzeigemodus() override;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void Eingabe();
+    void Speichern();
+    void Abbruch();
+    void Neuer_Datensatz();
+    void Maske_leeren();
+    void Satz_blaettern(bool vor);
+    void Auswahl_oeffnen();
+    void Auswahl_uebernehmen();
+    void Jahr_blaettern(int richtung);
+    void Vorlage_speichern();
+    void Vorlage_einfuegen();
+
+    void Modus_setzen(bool eingabe);
+    void Saisonjahr_zeigen();
+    void Anredeboxen_fuellen();
+    void Gitter_einrichten();
+    Preisgitter Gitter_lesen() const;
+    void Gitter_schreiben(const Preisgitter& gitter);
+    void Gitter_Editor_beenden(bool uebernehmen);
+    void Gitter_Enter(int zeile, int spalte);
+    QLineEdit* feld(const QString& name) const;
+
+    TForm1& hauptfenster_;
+    std::unique_ptr<Ui::TFewo_Maske> ui;
+    Preisgitter_Delegat* delegat_ = nullptr;
+    TForm_SaisVorg* vorlagen_ = nullptr;
+    THelp_FewoPreise* hilfe_ = nullptr;
+    bool eingabe_ = false;
+    bool vorlage_gespeichert_ = false;  // for the rest of the program run
+};
+
+}  // namespace bw

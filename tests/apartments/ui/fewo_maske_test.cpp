@@ -1,0 +1,528 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "apartments/fewo_maske_logik.h"
+#include "apartments/saison.h"
+#include "apartments/ui/fewo_maske.h"
+#include "apartments/ui/hilfe_fewopreise.h"
+#include "apartments/ui/saison_vorlagen_dialog.h"
+#include "app/ui/hauptfenster.h"
+#include "platform/uhr.h"
+#include "storage/speicher.h"
+#include "support/test_umgebung.h"
+#include "text/ui/eingabefeld_filter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bw {
+namespace {
+
+constexpr int Satzgroesse = sizeof(Haus_Fewo_DatenRec_Typ);
+constexpr int Aenderung_Offset = offsetof(Haus_Fewo_DatenRec_Typ, Aenderung);
+
+class FewoMaske : public ::testing::Test {
+protected:
+    test::Testumgebung umgebung;
+    std::unique_ptr<TForm1> fenster = std::make_unique<TForm1>();
+
+    TFewo_Maske* maske() const { return fenster->findChild<TFewo_Maske*>(); }
+    Speicher& speicher() const { return fenster->speicher(); }
+
+    template <typename T = QWidget>
+    T* w(const QString& name) const {
+        T* gefunden = fenster->findChild<T*>(name);
+        EXPECT_NE(gefunden, nullptr) << name.toStdString();
+        return gefunden;
+    }
+    QLineEdit* feld(const QString& name) const { return w<QLineEdit>(name); }
+    QTableWidget* gitter() const { return w<QTableWidget>(u"StringGrid_Preisgruppen"_s); }
+    void klick(const QString& name) const { w<QAbstractButton>(name)->click(); }
+    QString text(const QString& label) const { return w<QLabel>(label)->text(); }
+
+    // The activation the window runs when it becomes active, then the apartment tab.
+    void Tab_oeffnen() {
+        fenster->Aktivierung();
+        fenster->reiter()->setCurrentIndex(Reiter_FEWO);
+    }
+
+    // Stores the working copy after `fuellen` as a new apartment through the storage layer.
+    qint32 Fewo_anlegen(const QString& haus, const QString& wohnung,
+                        const std::function<void(Haus_Fewo_DatenRec_Typ&)>& fuellen = {}) {
+        speicher().Arbeitskopie_leeren(Art_Fewo);
+        Haus_Fewo_DatenRec_Typ& f = speicher().fewo();
+        f.Fewo.HausName.setzen(haus);
+        f.Fewo.FewoName.setzen(wohnung);
+        if (fuellen) fuellen(f);
+        EXPECT_TRUE(speicher().Satz_speichern(Art_Fewo));
+        return f.FeWo_Key;
+    }
+
+    QByteArray Datei() const {
+        QFile datei(umgebung.host(u"C:\\Belegwerk_Files\\Daten\\BFewoFile.bwkF2"_s));
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+    std::unique_ptr<Haus_Fewo_DatenRec_Typ> Satz(int n) const {
+        const QByteArray bytes = Datei().mid(n * Satzgroesse, Satzgroesse);
+        EXPECT_EQ(bytes.size(), Satzgroesse) << "record " << n;
+        auto satz = std::make_unique<Haus_Fewo_DatenRec_Typ>();
+        std::memset(satz.get(), 0, Satzgroesse);
+        std::memcpy(satz.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return satz;
+    }
+
+    // Answers the template dialog with one of its buttons once it is open.
+    void Vorlagendialog_beantworten(const QString& knopf) {
+        TForm_SaisVorg* dialog = maske()->vorlagen_dialog();
+        auto* pruefer = new QTimer(dialog);
+        QObject::connect(pruefer, &QTimer::timeout, dialog, [dialog, pruefer, knopf] {
+            if (!dialog->isVisible()) return;
+            pruefer->deleteLater();
+            dialog->findChild<QPushButton*>(knopf)->click();
+        });
+        pruefer->start(0);
+    }
+
+    void Zelle(int zeile, int spalte, const QString& wert) { gitter()->item(zeile, spalte)->setText(wert); }
+    QString Zelle(int zeile, int spalte) const { return gitter()->item(zeile, spalte)->text(); }
+
+    // Types into a grid cell the way a user does: the first key opens the editor.
+    void Zelle_tippen(int zeile, int spalte, const QString& tasten) {
+        QTableWidget* g = gitter();
+        g->setCurrentCell(zeile, spalte);
+        QTest::keyClick(g, tasten.at(0).toLatin1());
+        QLineEdit* editor = Zelleneditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, tasten.mid(1));
+    }
+    // The open cell editor (closed ones wait hidden for their deletion).
+    QLineEdit* Zelleneditor() const {
+        for (QLineEdit* editor : gitter()->viewport()->findChildren<QLineEdit*>())
+            if (!editor->isHidden()) return editor;
+        return nullptr;
+    }
+};
+
+TEST_F(FewoMaske, LeereMaskeSpeichertNeueFewoDieSortiertInAllenDreiBoxenErscheint) {
+    const qint32 key_b = Fewo_anlegen(u"Haus B"_s, u"Ost"_s);
+    const qint32 key_d = Fewo_anlegen(u"Haus D"_s, u"West"_s);
+    Tab_oeffnen();
+    fenster->Aktivierung();  // the boxes hold every entry once, however often the window is activated
+
+    // Display mode: read-only fields on a bright background, labels instead of boxes.
+    EXPECT_EQ(text(u"Label_Akt_Rec_FEWO"_s), u"0"_s);
+    EXPECT_EQ(text(u"Label_Fewo_ID"_s), u"0"_s);
+    EXPECT_TRUE(feld(u"Edit_HausName"_s)->isReadOnly());
+    EXPECT_EQ(feld(u"Edit_HausName"_s)->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_TRUE(w(u"ComboBox_Anr_F"_s)->isHidden());
+    EXPECT_FALSE(w(u"Label_Anr_F"_s)->isHidden());
+    EXPECT_TRUE(w(u"Panel_Fewo_Eingabe"_s)->isHidden());
+    EXPECT_EQ(w<QComboBox>(u"ComboBox_Anr_E"_s)->count(), 8);
+    EXPECT_EQ(w<QComboBox>(u"ComboBox_Titel_E"_s)->count(), 21);
+
+    klick(u"SB_Fewo_EingModus"_s);
+    ASSERT_TRUE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_TRUE(fenster->Eingabefarbe_sichtbar());
+    EXPECT_FALSE(feld(u"Edit_HausName"_s)->isReadOnly());
+    EXPECT_EQ(feld(u"Edit_E_Kont_IBAN"_s)->palette().color(QPalette::Base),
+              Eingabefeld_Filter::menueleisten_farbe());
+    EXPECT_FALSE(w(u"ComboBox_Titel_E"_s)->isHidden());
+    EXPECT_TRUE(w(u"Label_Titel_E"_s)->isHidden());
+    EXPECT_FALSE(w(u"Panel_Fewo_Eingabe"_s)->isHidden());
+    EXPECT_TRUE(w(u"Panel_Fewo_Ausgabe"_s)->isHidden());
+    EXPECT_FALSE(w(u"SB_Fewo_PreisGr_Up"_s)->isEnabled());
+    EXPECT_FALSE(w(u"SB_Fewo_PreisGr_Down"_s)->isEnabled());
+
+    QTest::keyClicks(feld(u"Edit_HausName"_s), u"Haus C"_s);
+    QTest::keyClicks(feld(u"Edit_FewoName"_s), u"Mit|te"_s);
+    QTest::keyClicks(feld(u"Edit_E_StrNr"_s), u"1234567"_s);
+    w<QComboBox>(u"ComboBox_Anr_E"_s)->setCurrentIndex(2);
+    w<QComboBox>(u"ComboBox_Titel_E"_s)->setCurrentIndex(-1);
+    klick(u"SB_Fewo_Speichern"_s);
+
+    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_FALSE(fenster->Eingabefarbe_sichtbar());
+    EXPECT_TRUE(feld(u"Edit_HausName"_s)->isReadOnly());
+    ASSERT_EQ(Datei().size(), 4 * Satzgroesse);
+    const auto neu = Satz(3);
+    EXPECT_EQ(neu->RecNrAkt, 3);
+    EXPECT_NE(neu->FeWo_Key, 0);
+    EXPECT_NE(neu->FeWo_Key, key_b);
+    EXPECT_NE(neu->FeWo_Key, key_d);
+    EXPECT_GT(neu->Erzeugung, 0);
+    EXPECT_EQ(neu->Erzeugung, neu->Aenderung);
+    EXPECT_EQ(neu->Fewo.HausName.text(), u"Haus C"_s);
+    EXPECT_EQ(neu->Fewo.FewoName.text(), u"Mitte"_s);
+    EXPECT_EQ(neu->Eigentuemer.Nr.text(), u"12345"_s);
+    EXPECT_EQ(neu->Eigentuemer.Anrede, 2);
+    EXPECT_EQ(neu->Eigentuemer.Titel, 255) << "no selection";
+    EXPECT_EQ(text(u"Label_Akt_Rec_FEWO"_s), u"3"_s);
+    EXPECT_EQ(text(u"Label_Fewo_ID"_s), QString::number(neu->FeWo_Key));
+    EXPECT_EQ(text(u"Label_Anr_E"_s), u"Frau"_s);
+
+    const QStringList erwartet = {u"  - - -   Bitte Wählen   - - -"_s, u"Haus B  Ost"_s, u"Haus C  Mitte"_s,
+                                  u"Haus D  West"_s};
+    for (const QString& name :
+         {u"ComboBox_Fewo_DatRecAuswahl"_s, u"ComboBox_Fewos_Kalender"_s, u"ComboBox_Kundendaten_Fewos"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        auto* box = w<QComboBox>(name);
+        QStringList eintraege;
+        for (int i = 0; i < box->count(); ++i) eintraege << box->itemText(i);
+        EXPECT_EQ(eintraege, erwartet);
+    }
+}
+
+TEST_F(FewoMaske, UnveraendertesSpeichernSchreibtDenSatzGleichBisAufAenderung) {
+    Fewo_anlegen(u"Haus am See"_s, u"Wohnung 1"_s, [](Haus_Fewo_DatenRec_Typ& f) {
+        f.Fewo.Ort.setzen(u"Plön"_s);
+        f.Fewo.Ort.Zeichen[25] = 'x';  // bytes behind the text, as another installation may leave them
+        f.Firma.Anrede = 1;
+        f.Firma.Titel = 20;
+        f.Firma.SteuerNr.setzen(u"nicht in der Maske"_s);
+        f.Eigentuemer.IBAN.setzen(u"DE02 1203 0000 0000 2020 51"_s);
+        f.ReNr_Vorg.Vorg_Name.setzen(u"Vorgabe-mit-mehr-als-28-Zeichen"_s);
+        f.Details.Max_Personen = 4;
+        f.Kurverwaltung.Telefon.setzen(u"04522 1234"_s);
+        std::memset(f.Test_am_RecEnde, 0x5A, sizeof(f.Test_am_RecEnde));
+        Jahresfenster_sicherstellen(f);
+        Preisgitter zeilen;
+        zeilen[1] = {u"Nebensaison"_s, u"01.01.2026"_s, u"01.04.2026"_s, u"80,00"_s, u"12,50"_s};
+        zeilen[2] = {u"Hauptsaison"_s, u"01.07.2026"_s, u"01.09.2026"_s, u"1.234,50"_s, QString()};
+        zeilen[15] = {u"Silvester"_s, u"28.12.2026"_s, u"02.01.2027"_s, u"150,00"_s, u"30,00"_s};
+        Saisonjahr_speichern(f, zeilen);
+        f.PreisGruppe.JahrArray[1].PGr[0].Reserviert_64[3] = 7;
+    });
+    const QByteArray vorher = Datei().mid(Satzgroesse, Satzgroesse);
+
+    Tab_oeffnen();
+    klick(u"SB_Fewo_Rec_Plus"_s);
+    ASSERT_EQ(feld(u"Edit_HausName"_s)->text(), u"Haus am See"_s);
+    EXPECT_EQ(feld(u"ED_FEWO_Vorg_ReNr"_s)->text(), u"Vorgabe-mit-mehr-als-28-Zeichen"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2026"_s);
+    EXPECT_EQ(Zelle(2, 3), u"1.234,50"_s);
+    klick(u"SB_Fewo_EingModus"_s);
+    ASSERT_TRUE(fenster->Eingabemodus(Maske::FEWO));
+    klick(u"SB_Fewo_Speichern"_s);
+
+    const QByteArray nachher = Datei().mid(Satzgroesse, Satzgroesse);
+    ASSERT_EQ(nachher.size(), Satzgroesse);
+    EXPECT_EQ(Datei().size(), 2 * Satzgroesse) << "overwritten in place";
+    for (int i = 0; i < Satzgroesse; ++i) {
+        if (i >= Aenderung_Offset && i < Aenderung_Offset + 8) continue;
+        ASSERT_EQ(nachher[i], vorher[i]) << "byte " << i;
+    }
+    double alt = 0, neu = 0;
+    std::memcpy(&alt, vorher.constData() + Aenderung_Offset, 8);
+    std::memcpy(&neu, nachher.constData() + Aenderung_Offset, 8);
+    EXPECT_GT(neu, alt);
+}
+
+TEST_F(FewoMaske, EnterFolgtDerEingabereihenfolge) {
+    const QStringList folge = {
+        u"Edit_HausName"_s,    u"Edit_FewoName"_s,     u"Edit_FewoObjectNr"_s, u"Edit_FW_Strasse"_s,
+        u"Edit_FW_StrNr"_s,    u"Edit_FW_PLZ"_s,       u"Edit_FW_Ort"_s,       u"ComboBox_Anr_F"_s,
+        u"ComboBox_Titel_F"_s, u"Edit_F_Name"_s,       u"Edit_F_Vorname"_s,    u"Edit_F_Strasse"_s,
+        u"Edit_F_StrNr"_s,     u"Edit_F_Plz"_s,        u"Edit_F_Ort"_s,        u"Edit_F_Telefon"_s,
+        u"Edit_F_Mail"_s,      u"ComboBox_Anr_E"_s,    u"ComboBox_Titel_E"_s,  u"Edit_E_Name"_s,
+        u"Edit_E_Vorname"_s,   u"Edit_E_Strasse"_s,    u"Edit_E_StrNr"_s,      u"Edit_E_Plz"_s,
+        u"Edit_E_Ort"_s,       u"Edit_E_Telefon"_s,    u"Edit_e_SteuerNr"_s,   u"Edit_E_Mail"_s,
+        u"Edit_E_Kont_IBAN"_s, u"ED_FEWO_Vorg_ReNr"_s, u"ED_FEWO_Bemerkung"_s,
+    };
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    Tab_oeffnen();
+    klick(u"SB_Fewo_EingModus"_s);
+    ASSERT_EQ(QApplication::focusWidget(), w(u"Edit_HausName"_s));
+
+    for (qsizetype i = 0; i + 1 < folge.size(); ++i) {
+        SCOPED_TRACE(folge[i].toStdString());
+        QWidget* von = w(folge[i]);
+        von->setFocus();
+        QTest::keyClick(von, Qt::Key_Return);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), folge[i + 1]);
+    }
+    // The remark is the last field: Enter stays there.
+    QTest::keyClick(w(u"ED_FEWO_Bemerkung"_s), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"ED_FEWO_Bemerkung"_s);
+}
+
+TEST_F(FewoMaske, ReiterwaechterSpeichertBeiJaUndVerwirftBeiNein) {
+    Tab_oeffnen();
+    umgebung.meldungen.leeren();
+    klick(u"SB_Fewo_EingModus"_s);
+    QTest::keyClicks(feld(u"Edit_HausName"_s), u"Strandhaus"_s);
+
+    umgebung.meldungen.antworten = {true};
+    fenster->reiter()->setCurrentIndex(Reiter_Gast);
+    ASSERT_GE(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Frage);
+    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_FALSE(maske()->Eingabe_aktiv());
+    ASSERT_EQ(Datei().size(), 2 * Satzgroesse);
+    EXPECT_EQ(Satz(1)->Fewo.HausName.text(), u"Strandhaus"_s);
+
+    // No: input mode ends, nothing is written, the tab shows the stored apartment again.
+    fenster->reiter()->setCurrentIndex(Reiter_FEWO);
+    klick(u"SB_Fewo_EingModus"_s);
+    feld(u"Edit_HausName"_s)->setText(u"Verworfen"_s);
+    umgebung.meldungen.antworten = {false};
+    fenster->reiter()->setCurrentIndex(Reiter_Kalender);
+    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_TRUE(feld(u"Edit_HausName"_s)->isReadOnly());
+    EXPECT_EQ(Satz(1)->Fewo.HausName.text(), u"Strandhaus"_s);
+    fenster->reiter()->setCurrentIndex(Reiter_FEWO);
+    EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), u"Strandhaus"_s);
+}
+
+TEST_F(FewoMaske, EingabeNurWennDieMaskeDieArbeitskopieZeigt) {
+    Fewo_anlegen(u"Haus A"_s, u"Eins"_s);
+    const struct {
+        const char* fall;
+        std::function<void(Haus_Fewo_DatenRec_Typ&)> aendern;
+    } faelle[] = {
+        {"anderer Satz geladen", [](Haus_Fewo_DatenRec_Typ& f) { f.RecNrAkt = 2; }},
+        {"anderer Schlüssel", [](Haus_Fewo_DatenRec_Typ& f) { f.FeWo_Key += 1; }},
+    };
+    Tab_oeffnen();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        klick(u"SB_Fewo_Maske_Blank"_s);
+        klick(u"SB_Fewo_Rec_Plus"_s);
+        f.aendern(speicher().fewo());  // another part replaced the working copy
+        klick(u"SB_Fewo_EingModus"_s);
+        EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+        EXPECT_FALSE(maske()->Eingabe_aktiv());
+        EXPECT_TRUE(feld(u"Edit_HausName"_s)->isReadOnly());
+        // Shown again, the mask matches and accepts input.
+        maske()->Fewo_anzeigen();
+        klick(u"SB_Fewo_EingModus"_s);
+        EXPECT_TRUE(fenster->Eingabemodus(Maske::FEWO));
+        klick(u"SB_Fewo_Abbruch"_s);
+    }
+}
+
+TEST_F(FewoMaske, AuswahllisteUebernimmtMitEnterUndEscapeWaehltEintragNull) {
+    Fewo_anlegen(u"Haus D"_s, u"West"_s);
+    const qint32 key_b = Fewo_anlegen(u"Haus B"_s, u"Ost"_s);
+    Tab_oeffnen();
+    auto* panel = w(u"Panel_Fewo_ComboBox_DatRec_1"_s);
+    auto* box = w<QComboBox>(u"ComboBox_Fewo_DatRecAuswahl"_s);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(box->maxVisibleItems(), 20);
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(128, 0, 0));
+
+    klick(u"SB_Fewo_Ausgabe"_s);
+    EXPECT_FALSE(panel->isHidden());
+    box->setCurrentIndex(1);  // sorted: Haus B first
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), u"Haus B"_s);
+    EXPECT_EQ(text(u"Label_Fewo_ID"_s), QString::number(key_b));
+
+    klick(u"SB_Fewo_Ausgabe"_s);
+    box->setCurrentIndex(2);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(speicher().fewo().FeWo_Key, key_b);
+    EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), u"Haus B"_s);
+}
+
+TEST_F(FewoMaske, BlaetternVorUndZurueck) {
+    Fewo_anlegen(u"Haus 1"_s, u"A"_s);
+    Fewo_anlegen(u"Haus 2"_s, u"B"_s);
+    Tab_oeffnen();
+    const struct {
+        const char* knopf;
+        QString haus, satz;
+    } schritte[] = {
+        {"SB_Fewo_Rec_Minus", QString(), u"0"_s},   {"SB_Fewo_Rec_Plus", u"Haus 1"_s, u"1"_s},
+        {"SB_Fewo_Rec_Minus", u"Haus 1"_s, u"1"_s}, {"SB_Fewo_Rec_Plus", u"Haus 2"_s, u"2"_s},
+        {"SB_Fewo_Rec_Minus", u"Haus 1"_s, u"1"_s}, {"SB_Fewo_Rec_Plus", u"Haus 2"_s, u"2"_s},
+        {"SB_Fewo_Rec_Plus", QString(), u"0"_s},  // past the last record: blank
+    };
+    int i = 0;
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(++i);
+        klick(QLatin1String(s.knopf));
+        EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), s.haus);
+        EXPECT_EQ(text(u"Label_Akt_Rec_FEWO"_s), s.satz);
+    }
+}
+
+TEST_F(FewoMaske, PreisgitterVervollstaendigtZellenUndBehaeltZeile15) {
+    Fewo_anlegen(u"Haus"_s, u"Fewo"_s, [](Haus_Fewo_DatenRec_Typ& f) {
+        Jahresfenster_sicherstellen(f);
+        Preisgitter zeilen;
+        zeilen[1] = {u"Nebensaison"_s, u"01.01.2026"_s, u"01.04.2026"_s, u"60,00"_s, QString()};
+        zeilen[15] = {u"Silvester"_s, u"28.12.2026"_s, u"02.01.2027"_s, u"150,00"_s, u"30,00"_s};
+        Saisonjahr_speichern(f, zeilen);
+    });
+    const auto alt = Satz(1);
+    Tab_oeffnen();
+    klick(u"SB_Fewo_Rec_Plus"_s);
+    QTableWidget* g = gitter();
+    EXPECT_EQ(g->rowCount(), 16);
+    EXPECT_TRUE(g->isRowHidden(15));
+    EXPECT_EQ(Zelle(15, 0), u"Silvester"_s);
+    EXPECT_EQ(Zelle(0, 2), u"bis zum"_s);
+    EXPECT_EQ(g->item(1, 0)->foreground().color(), QColor(0, 128, 0));
+
+    // Display mode: typing does not edit.
+    g->setCurrentCell(2, 0);
+    QTest::keyClick(g, 'x');
+    EXPECT_EQ(Zelleneditor(), nullptr);
+
+    klick(u"SB_Fewo_EingModus"_s);
+    Zelle_tippen(2, 1, u"15x05"_s);  // the letter is no date key
+    QTest::keyClick(Zelleneditor(), Qt::Key_Return);
+    EXPECT_EQ(Zelle(2, 1), u"15.05.2026"_s);
+    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_EQ(g->currentColumn(), 2);
+
+    Zelle_tippen(2, 3, u"8a0"_s);
+    QTest::keyClick(Zelleneditor(), Qt::Key_Return);
+    EXPECT_EQ(Zelle(2, 3), u"80,00"_s);
+    EXPECT_EQ(g->currentRow(), 3) << "Enter goes from the price to column 0 of the next row";
+    EXPECT_EQ(g->currentColumn(), 0);
+
+    // Leaving a typed cell completes it too; an invalid date is emptied.
+    Zelle_tippen(2, 2, u"0106"_s);
+    g->setCurrentCell(5, 0);
+    EXPECT_EQ(Zelle(2, 2), u"01.06.2026"_s);
+    Zelle_tippen(3, 1, u"3102"_s);
+    g->setCurrentCell(5, 0);
+    EXPECT_EQ(Zelle(3, 1), QString());
+
+    // Enter without typing moves on; from the last visible row it stays.
+    g->setCurrentCell(14, 3);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(g->currentRow(), 14);
+    EXPECT_EQ(g->currentColumn(), 3);
+
+    Zelle_tippen(4, 0, u"Offen"_s);  // still being edited when "Speichern" is pressed
+    klick(u"SB_Fewo_Speichern"_s);
+    const auto neu = Satz(1);
+    const int slot = neu->PreisGruppe.Akt_PGr_Index;
+    ASSERT_EQ(neu->PreisGruppe.JahrArray[slot - 1].Jahr, 2026);
+    const auto& pgr = neu->PreisGruppe.JahrArray[slot - 1].PGr;
+    EXPECT_EQ(pgr[1].Vom, Tageszahl(QDate(2026, 5, 15)));
+    EXPECT_EQ(pgr[1].Bis, Tageszahl(QDate(2026, 6, 1)));
+    EXPECT_EQ(pgr[1].Preis, 80.0);
+    EXPECT_EQ(pgr[3].Zeitraum.text(), u"Offen"_s);
+    EXPECT_EQ(std::memcmp(&pgr[14], &alt->PreisGruppe.JahrArray[slot - 1].PGr[14], sizeof(PGr_Zeile_Typ)), 0)
+        << "row 15 survives unchanged";
+}
+
+TEST_F(FewoMaske, JahrestastenBlaetternDurchDasJahresfenster) {
+    Fewo_anlegen(u"Neu"_s, u"ohne Jahre"_s);  // its 21-year window is not fixed yet
+    Tab_oeffnen();
+    klick(u"SB_Fewo_Rec_Plus"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"- - - -"_s);
+    klick(u"SB_Fewo_PreisGr_Up"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2027"_s);
+    klick(u"SB_Fewo_PreisGr_Down"_s);
+    klick(u"SB_Fewo_PreisGr_Down"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2025"_s);
+    klick(u"SB_Fewo_PreisGr_Down"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2045"_s) << "wraps to the last slot";
+}
+
+TEST_F(FewoMaske, HilfeErscheintAnDerPositionDesHauptfensters) {
+    fenster->move(40, 30);
+    fenster->show();
+    klick(u"BitBtn1"_s);
+    EXPECT_TRUE(maske()->hilfe()->isVisible());
+    EXPECT_EQ(maske()->hilfe()->pos(), fenster->pos());
+}
+
+TEST_F(FewoMaske, VorlageSpeichernUndEinfuegenUeberDenDialog) {
+    Tab_oeffnen();
+    auto* einfuegen = w(u"SB_Fewo_Vorl_in_Fewo_Eintragen"_s);
+    EXPECT_FALSE(w(u"SB_Fewo_Vorl_Speichern"_s)->isEnabled()) << "display mode";
+    klick(u"SB_Fewo_EingModus"_s);
+    EXPECT_TRUE(w(u"SB_Fewo_Vorl_Speichern"_s)->isEnabled());
+    EXPECT_TRUE(einfuegen->isHidden()) << "nothing saved in this run yet";
+    EXPECT_FALSE(einfuegen->isEnabled());
+    const struct {
+        int zeile;
+        QStringList werte;
+    } zeilen[] = {
+        {1, {u"Nebensaison"_s, u"01.01.2026"_s, u"01.04.2026"_s, u"60,00"_s, u"5,00"_s}},
+        {2, {u"Hauptsaison"_s, u"01.04.2026"_s, u"01.10.2026"_s, u"95,00"_s, u"5,00"_s}},
+        {15, {u"Reihe 15"_s, u"01.12.2026"_s, u"01.01.2027"_s, u"70,00"_s, QString()}},
+    };
+    for (const auto& z : zeilen)
+        for (int c = 0; c < 5; ++c) Zelle(z.zeile, c, z.werte[c]);
+    feld(u"Edit_HausName"_s)->setText(u"ungespeichert"_s);
+
+    Vorlagendialog_beantworten(u"BB_OK_Close"_s);
+    klick(u"SB_Fewo_Vorl_Speichern"_s);
+    const Saisonvorlage vorlage = maske()->vorlagen_dialog()->Vorlage();
+    EXPECT_EQ(vorlage[0][0], u"Zeitraum"_s);
+    EXPECT_EQ(vorlage[2][0], u"Hauptsaison"_s);
+    EXPECT_EQ(vorlage[2][3], u"95,00"_s);
+    EXPECT_EQ(vorlage[14][0], QString());
+    // "Abbruch" follows: input mode ends and the input is discarded.
+    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), QString());
+    EXPECT_FALSE(einfuegen->isHidden());
+    EXPECT_FALSE(einfuegen->isEnabled()) << "display mode";
+
+    klick(u"SB_Fewo_Maske_Blank"_s);
+    for (int r = 0; r < Preisgitter_Zeilen; ++r)
+        for (int c = 0; c < Preisgitter_Spalten; ++c) ASSERT_EQ(Zelle(r, c), QString()) << r << "/" << c;
+
+    // Insert into a grid that holds more rows: rows 1..14, columns 0..3 become the template's.
+    fenster->Aktivierung();
+    klick(u"SB_Fewo_EingModus"_s);
+    EXPECT_TRUE(einfuegen->isEnabled());
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 5; ++c) Zelle(r, c, u"alt %1/%2"_s.arg(r).arg(c));
+    Zelle(15, 0, u"R15"_s);
+
+    Vorlagendialog_beantworten(u"BB_Cancel"_s);
+    klick(u"SB_Fewo_Vorl_in_Fewo_Eintragen"_s);
+    EXPECT_EQ(Zelle(1, 0), u"alt 1/0"_s) << "Cancel changes nothing";
+
+    Vorlagendialog_beantworten(u"BB_OK_Close"_s);
+    klick(u"SB_Fewo_Vorl_in_Fewo_Eintragen"_s);
+    EXPECT_EQ(Zelle(0, 0), u"Zeitraum"_s);
+    EXPECT_EQ(Zelle(1, 0), u"Nebensaison"_s);
+    EXPECT_EQ(Zelle(2, 2), u"01.10.2026"_s);
+    EXPECT_EQ(Zelle(3, 0), QString()) << "rows the template lacks are emptied";
+    EXPECT_EQ(Zelle(4, 3), QString());
+    EXPECT_EQ(Zelle(1, 4), u"alt 1/4"_s) << "surcharge column untouched";
+    EXPECT_EQ(Zelle(4, 4), u"alt 4/4"_s);
+    EXPECT_EQ(Zelle(15, 0), u"R15"_s) << "row 15 untouched";
+    EXPECT_TRUE(fenster->Eingabemodus(Maske::FEWO));
+
+    // Closing the dialog activates the main window again; the input being edited stays.
+    fenster->Aktivierung();
+    EXPECT_TRUE(maske()->Eingabe_aktiv());
+    EXPECT_EQ(Zelle(1, 0), u"Nebensaison"_s);
+    klick(u"SB_Fewo_Speichern"_s);
+    const auto satz = Satz(1);
+    const auto& jahr = satz->PreisGruppe.JahrArray[satz->PreisGruppe.Akt_PGr_Index - 1];
+    EXPECT_EQ(jahr.PGr[1].Zeitraum.text(), u"Hauptsaison"_s);
+    EXPECT_EQ(jahr.PGr[1].Preis, 95.0);
+    EXPECT_EQ(jahr.PGr[14].Zeitraum.text(), u"R15"_s);
+}
+
+}  // namespace
+}  // namespace bw
