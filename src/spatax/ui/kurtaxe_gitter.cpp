@@ -1,0 +1,134 @@
+#include "spatax/ui/kurtaxe_gitter.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "text/ui/eingabefeld_filter.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int Zeilenhoehe = 20;
+constexpr int Spaltenbreiten[Kurgitter_Spalten] = {28, 76, 76, 8, 54, 54, 54, 54, 54, 54, 54};
+const QColor rot(255, 0, 0);
+
+}  // namespace
+
+void Kurgitter_einrichten(QTableWidget* gitter) {
+    gitter->setRowCount(Kur_Abschnitte);
+    gitter->setColumnCount(Kurgitter_Spalten);
+    gitter->setHorizontalHeaderLabels(Kurgitter_Kopf());
+    gitter->verticalHeader()->hide();
+    gitter->setSelectionMode(QAbstractItemView::SingleSelection);
+    gitter->setSelectionBehavior(QAbstractItemView::SelectItems);
+    gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gitter->setTabKeyNavigation(false);
+    gitter->setWordWrap(false);
+    gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gitter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gitter->verticalHeader()->setMinimumSectionSize(Zeilenhoehe);
+    gitter->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
+    gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gitter->horizontalHeader()->setMinimumSectionSize(Spaltenbreiten[Kurspalte_Leer]);
+    gitter->horizontalHeader()->setHighlightSections(false);
+    for (int c = 0; c < Kurgitter_Spalten; ++c) gitter->setColumnWidth(c, Spaltenbreiten[c]);
+
+    for (int r = 0; r < Kur_Abschnitte; ++r) {
+        for (int c = 0; c < Kurgitter_Spalten; ++c) {
+            auto* zelle = new QTableWidgetItem;
+            const bool fest = c == 0 || c == Kurspalte_Leer;
+            zelle->setFlags(fest ? Qt::ItemIsEnabled
+                                 : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            if (fest) zelle->setBackground(gitter->palette().button());
+            zelle->setTextAlignment(c >= Kurspalte_Beitrag ? Qt::AlignRight | Qt::AlignVCenter
+                                    : c == 0               ? Qt::AlignCenter
+                                                           : Qt::AlignLeft | Qt::AlignVCenter);
+            gitter->setItem(r, c, zelle);
+        }
+    }
+    const int rahmen = 2 * gitter->frameWidth();
+    gitter->setFixedSize(
+        gitter->horizontalHeader()->length() + rahmen,
+        gitter->horizontalHeader()->sizeHint().height() + gitter->verticalHeader()->length() + rahmen);
+}
+
+void Kurgitter_schreiben(QTableWidget* gitter, const Kurtaxe_Gitter& texte) {
+    for (int r = 0; r < Kur_Abschnitte; ++r)
+        for (int c = 0; c < Kurgitter_Spalten; ++c)
+            if (QTableWidgetItem* zelle = gitter->item(r, c))
+                zelle->setText(texte[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+}
+
+Kurtaxe_Gitter Kurgitter_lesen(const QTableWidget* gitter) {
+    Kurtaxe_Gitter texte;
+    for (int r = 0; r < Kur_Abschnitte; ++r)
+        for (int c = 0; c < Kurgitter_Spalten; ++c)
+            if (const QTableWidgetItem* zelle = gitter->item(r, c))
+                texte[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = zelle->text();
+    return texte;
+}
+
+void Kurgitter_markieren(QTableWidget* gitter, const QList<Kurzelle>& zellen) {
+    for (int r = 0; r < Kur_Abschnitte; ++r) {
+        for (int c = 0; c < Kurgitter_Spalten; ++c) {
+            QTableWidgetItem* zelle = gitter->item(r, c);
+            if (!zelle || c == 0 || c == Kurspalte_Leer) continue;
+            if (zellen.contains(Kurzelle{r, c})) {
+                zelle->setBackground(rot);
+                zelle->setForeground(Qt::white);
+            } else {
+                zelle->setData(Qt::BackgroundRole, QVariant());
+                zelle->setData(Qt::ForegroundRole, QVariant());
+            }
+        }
+    }
+}
+
+bool Kurzelle_markiert(const QTableWidget* gitter, int zeile, int spalte) {
+    const QTableWidgetItem* zelle = gitter->item(zeile, spalte);
+    return zelle && zelle->background().color() == rot && zelle->foreground().color() == QColor(Qt::white);
+}
+
+// ------------------------------------------------------------------ cell editor
+
+QWidget* Kurgitter_Delegat::createEditor(QWidget* eltern, const QStyleOptionViewItem&,
+                                         const QModelIndex& index) const {
+    auto* editor = new QLineEdit(eltern);
+    editor->setFrame(false);
+    if (index.column() == Kurspalte_Von || index.column() == Kurspalte_Bis) {
+        new Eingabefeld_Filter(editor, QChar(), EingabeArt_MengenTyp::E_Datum);
+        Eingabefeld_Filter::von(editor)->grenze_setzen(10);
+    } else {
+        new Eingabefeld_Filter(editor, QChar(), EingabeArt_MengenTyp::RZ_Positiv);
+    }
+    editor_ = editor;
+    return editor;
+}
+
+void Kurgitter_Delegat::beenden(bool uebernehmen) {
+    QLineEdit* editor = editor_;
+    if (!editor) return;
+    if (uebernehmen) emit commitData(editor);
+    emit closeEditor(editor,
+                     uebernehmen ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
+}
+
+bool Kurgitter_Delegat::eventFilter(QObject* objekt, QEvent* ereignis) {
+    auto* editor = qobject_cast<QLineEdit*>(objekt);
+    if (editor && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            if (bei_enter) bei_enter();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objekt, ereignis);
+}
+
+}  // namespace bw
