@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +18,7 @@
 #include "app/ui/meldungsfeld.h"
 #include "app/ui/reiterleiste.h"
 #include "app/ui/reiterseite.h"
+#include "app/ui/vorgaben_seite.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "storage/speicher.h"
@@ -180,30 +179,21 @@ void TForm1::Seiten_aufbauen() {
         g->setColumnStretch(4, 1);
         g->setRowStretch(2, 1);
     }
-    // Settings tab: printer and record-card options.
+    // Settings tab.
     {
-        auto* g = new QGridLayout(seiten[Reiter_Vorgaben]);
-        auto* drucker = new QGroupBox(QStringLiteral("Druckereinstellungen"), seiten[Reiter_Vorgaben]);
-        drucker->setObjectName(QStringLiteral("GroupBox_Druckereinstellungen"));
-        auto* dl = new QHBoxLayout(drucker);
-        cb_laden_ = new QCheckBox(QStringLiteral("laden"), drucker);
-        cb_laden_->setObjectName(QStringLiteral("CB_Load_Druckereinstellungen"));
-        cb_laden_->setChecked(true);
-        cb_speichern_ = new QCheckBox(QStringLiteral("speichern"), drucker);
-        cb_speichern_->setObjectName(QStringLiteral("CB_Save_Druckereinstellungen"));
-        cb_speichern_->setChecked(true);
-        dl->addWidget(cb_laden_);
-        dl->addWidget(cb_speichern_);
-        auto* karte = new QGroupBox(QStringLiteral("Karteikarte"), seiten[Reiter_Vorgaben]);
-        karte->setObjectName(QStringLiteral("GroupBox_Karteikarte"));
-        auto* kl = new QHBoxLayout(karte);
-        cb_karteikarte_ = new QCheckBox(QStringLiteral(" zulassen"), karte);
-        cb_karteikarte_->setObjectName(QStringLiteral("CB_Gast_Karteikarte_zulassen"));
-        kl->addWidget(cb_karteikarte_);
-        g->addWidget(drucker, 0, 0);
-        g->addWidget(karte, 0, 1);
-        g->setColumnStretch(2, 1);
-        g->setRowStretch(1, 1);
+        auto* l = new QVBoxLayout(seiten[Reiter_Vorgaben]);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* vorgaben = new TVorgaben_Seite(*this, seiten[Reiter_Vorgaben]);
+        l->addWidget(vorgaben);
+        Seite_registrieren(Reiter_Vorgaben, vorgaben);
+        cb_laden_ = vorgaben->Box_Drucker_laden();
+        cb_speichern_ = vorgaben->Box_Drucker_speichern();
+        cb_karteikarte_ = vorgaben->Box_Karteikarte();
+        // After the file set changed the masks show empty again.
+        vorgaben->Masken_zeigen_setzen([this] {
+            for (int reiter : {Reiter_FEWO, Reiter_Gast})
+                if (seiten_[reiter]) seiten_[reiter]->aktivieren();
+        });
     }
 
     meldungsfeld_ = new Meldungsfeld(zentrum);

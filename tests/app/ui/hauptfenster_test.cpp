@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
 #include <cstring>
 #include <memory>
 
@@ -134,24 +134,22 @@ TEST_F(Hauptfenster, ReiterwaechterFragtBeiUngespeicherterMaskeUndSchaltetAufNei
 TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
     TForm1 fenster;
     umgebung.meldungen.leeren();
-    QWidget* seite = fenster.reiter()->widget(Reiter_Vorgaben);
-    int mwst = 0, kurtaxe = 0;
-    auto* ok_mwst = new QToolButton(seite);
-    ok_mwst->setObjectName(QStringLiteral("SB_K_MwSt_OK"));
-    auto* ok_kurtaxe = new QToolButton(seite);
-    ok_kurtaxe->setObjectName(QStringLiteral("SB_Kurtaxe_OK"));
-    ok_kurtaxe->setEnabled(false);
-    QObject::connect(ok_mwst, &QToolButton::clicked, [&] {
-        ++mwst;
-        fenster.Eingabemodus_setzen(Maske::Vorgaben, false);
-    });
-    QObject::connect(ok_kurtaxe, &QToolButton::clicked, [&] { ++kurtaxe; });
+    const auto knopf = [&](const char* name) {
+        auto* k = fenster.findChild<QAbstractButton*>(QLatin1String(name));
+        EXPECT_NE(k, nullptr) << name;
+        return k;
+    };
+    const auto feld = [&](const char* name) { return fenster.findChild<QLineEdit*>(QLatin1String(name)); };
 
     fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
-    fenster.Eingabemodus_setzen(Maske::Vorgaben, true);
-    fenster.Eingabemodus_setzen(Maske::Vorgaben, true);
-    fenster.Eingabemodus_setzen(Maske::Vorgaben, true);
-    fenster.Eingabemodus_setzen(Maske::Vorgaben, false);
+    // Three groups into change mode, one of them undone again: two remain.
+    knopf("SB_K_MwSt_aendern")->click();
+    knopf("SB_K_Zahlungsplan_aendern")->click();
+    knopf("SB_RechnNameVorg_aendern")->click();
+    feld("Edit_Steuersatz_Miete")->setText(QStringLiteral("5"));
+    feld("Edit_V_Proz_Anz_1")->setText(QStringLiteral("30"));
+    feld("Edit_RechnName_Vorg")->setText(QStringLiteral("verworfen"));
+    knopf("SB_RechnNameVorg_undo")->click();
     EXPECT_TRUE(fenster.Eingabefarbe_sichtbar()) << "two groups still in change mode";
 
     umgebung.meldungen.antworten = {true};
@@ -161,8 +159,10 @@ TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
         umgebung.meldungen.eintraege[0].text,
         QStringLiteral("Es sind in der Vorgabenmaske von Ihnen noch nicht bestätigte Änderungen vorhanden!"
                        "\r\r\nSollen diese gespeichert werden?"));
-    EXPECT_EQ(mwst, 1);
-    EXPECT_EQ(kurtaxe, 0);
+    const auto& s = fenster.speicher().system();
+    EXPECT_EQ(s.MwSt.MwSt_Satz_Miete, 5.0);
+    EXPECT_EQ(s.Gast_KostenPlan.AnZ1_Proz, 30);
+    EXPECT_EQ(s.RechnName_Vorg.text(), QStringLiteral("Lunt-2019 Test-"));
     EXPECT_FALSE(fenster.Eingabemodus(Maske::Vorgaben));
     EXPECT_FALSE(fenster.Eingabefarbe_sichtbar());
 }
