@@ -20,7 +20,6 @@ namespace bw {
 
 namespace {
 
-constexpr int Zeilenhoehe = 20;
 // Room for every part a stay can have.
 constexpr int Uebersicht_Zeilen = Kur_Teile;
 constexpr int Uebersicht_Breiten[] = {36, 44, 48, 58, 58, 58, 58, 58, 58, 58, 70};
@@ -90,15 +89,7 @@ void TForm3::Uebersicht_einrichten() {
     gitter->setRowCount(Uebersicht_Zeilen);
     gitter->setColumnCount(static_cast<int>(kopf.size()));
     gitter->setHorizontalHeaderLabels(kopf);
-    gitter->verticalHeader()->hide();
-    gitter->setWordWrap(false);
-    gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gitter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    gitter->verticalHeader()->setMinimumSectionSize(Zeilenhoehe);
-    gitter->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
-    gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    gitter->horizontalHeader()->setHighlightSections(false);
+    Gitter_fest_einrichten(gitter);
     for (int c = 0; c < gitter->columnCount(); ++c) {
         gitter->setColumnWidth(c, Uebersicht_Breiten[c]);
         if (QTableWidgetItem* titel = gitter->horizontalHeaderItem(c))

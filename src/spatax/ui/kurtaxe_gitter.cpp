@@ -17,15 +17,8 @@ const QColor rot(255, 0, 0);
 
 }  // namespace
 
-void Kurgitter_einrichten(QTableWidget* gitter) {
-    gitter->setRowCount(Kur_Abschnitte);
-    gitter->setColumnCount(Kurgitter_Spalten);
-    gitter->setHorizontalHeaderLabels(Kurgitter_Kopf());
+void Gitter_fest_einrichten(QTableWidget* gitter) {
     gitter->verticalHeader()->hide();
-    gitter->setSelectionMode(QAbstractItemView::SingleSelection);
-    gitter->setSelectionBehavior(QAbstractItemView::SelectItems);
-    gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gitter->setTabKeyNavigation(false);
     gitter->setWordWrap(false);
     gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gitter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -33,8 +26,19 @@ void Kurgitter_einrichten(QTableWidget* gitter) {
     gitter->verticalHeader()->setMinimumSectionSize(Zeilenhoehe);
     gitter->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
     gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    gitter->horizontalHeader()->setMinimumSectionSize(Spaltenbreiten[Kurspalte_Leer]);
     gitter->horizontalHeader()->setHighlightSections(false);
+}
+
+void Kurgitter_einrichten(QTableWidget* gitter) {
+    gitter->setRowCount(Kur_Abschnitte);
+    gitter->setColumnCount(Kurgitter_Spalten);
+    gitter->setHorizontalHeaderLabels(Kurgitter_Kopf());
+    Gitter_fest_einrichten(gitter);
+    gitter->setSelectionMode(QAbstractItemView::SingleSelection);
+    gitter->setSelectionBehavior(QAbstractItemView::SelectItems);
+    gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gitter->setTabKeyNavigation(false);
+    gitter->horizontalHeader()->setMinimumSectionSize(Spaltenbreiten[Kurspalte_Leer]);
     for (int c = 0; c < Kurgitter_Spalten; ++c) gitter->setColumnWidth(c, Spaltenbreiten[c]);
 
     for (int r = 0; r < Kur_Abschnitte; ++r) {

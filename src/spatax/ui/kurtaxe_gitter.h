@@ -15,6 +15,9 @@ class QTableWidget;
 
 namespace bw {
 
+// A grid without row header or scroll bars, fixed rows of 20 pixels and fixed columns.
+void Gitter_fest_einrichten(QTableWidget* gitter);
+
 // Columns, header, fixed widths and row heights, the items (row number and narrow column are
 // not editable) and a fixed size that shows the whole table without scrolling.
 void Kurgitter_einrichten(QTableWidget* gitter);
