@@ -524,5 +524,84 @@ TEST_F(FewoMaske, VorlageSpeichernUndEinfuegenUeberDenDialog) {
     EXPECT_EQ(jahr.PGr[14].Zeitraum.text(), u"R15"_s);
 }
 
+TEST_F(FewoMaske, ZweiFewosZweiJahreUndVorlageImNaechstenJahrLiegenAnDenRichtigenOffsets) {
+    Tab_oeffnen();
+    ASSERT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2026"_s);
+
+    // First apartment with its 2026 table.
+    klick(u"SB_Fewo_EingModus"_s);
+    feld(u"Edit_HausName"_s)->setText(u"Haus Düne"_s);
+    feld(u"Edit_FewoName"_s)->setText(u"Whg 1"_s);
+    const QStringList z1 = {u"Vorsaison 2026"_s, u"01.01.2026"_s, u"01.06.2026"_s, u"60,00"_s, u"10,00"_s};
+    const QStringList z2 = {u"Hauptsaison 2026"_s, u"01.06.2026"_s, u"01.01.2027"_s, u"90,00"_s, u"10,00"_s};
+    for (int c = 0; c < 5; ++c) {
+        Zelle(1, c, z1[c]);
+        Zelle(2, c, z2[c]);
+    }
+    klick(u"SB_Fewo_Speichern"_s);
+
+    // Carry the table into 2027: save the template with the years moved on, step the year, insert.
+    klick(u"SB_Fewo_EingModus"_s);
+    TForm_SaisVorg* dialog = maske()->vorlagen_dialog();
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->findChild<QLineEdit*>(u"Edit_suchen"_s)->setText(u"2026"_s);
+        dialog->findChild<QLineEdit*>(u"Edit_ersetzen"_s)->setText(u"2027"_s);
+        dialog->findChild<QPushButton*>(u"BB_Ersetzen"_s)->click();
+        dialog->findChild<QAbstractButton*>(u"SB_Jahr_Up"_s)->click();
+        dialog->findChild<QPushButton*>(u"BB_OK_Close"_s)->click();
+    });
+    klick(u"SB_Fewo_Vorl_Speichern"_s);
+    klick(u"SB_Fewo_PreisGr_Up"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2027"_s);
+    klick(u"SB_Fewo_EingModus"_s);
+    Vorlagendialog_beantworten(u"BB_OK_Close"_s);
+    klick(u"SB_Fewo_Vorl_in_Fewo_Eintragen"_s);
+    EXPECT_EQ(Zelle(2, 0), u"Hauptsaison 2027"_s);
+    Zelle(2, 4, u"12,00"_s);
+    klick(u"SB_Fewo_Speichern"_s);
+
+    // Second apartment, sorted before the first.
+    klick(u"SB_Fewo_Maske_Blank"_s);
+    klick(u"SB_Fewo_EingModus"_s);
+    feld(u"Edit_HausName"_s)->setText(u"Haus Anker"_s);
+    feld(u"Edit_FewoName"_s)->setText(u"Whg 2"_s);
+    klick(u"SB_Fewo_Speichern"_s);
+
+    const QByteArray datei = Datei();
+    ASSERT_EQ(datei.size(), 3 * Satzgroesse);
+    const auto wert = [&](std::size_t offset) {
+        double d = 0;
+        std::memcpy(&d, datei.constData() + offset, sizeof d);
+        return d;
+    };
+    const auto jahr_bei = [&](std::size_t satz, int slot) {
+        quint16 j = 0;
+        std::memcpy(&j, datei.constData() + satz + Jahrsatz_Offset(slot), sizeof j);
+        return int(j);
+    };
+    // The window runs 2025..2045: 2026 is slot 2, 2027 slot 3. Row g of a year at 24 + (g - 1) * 88.
+    const std::size_t s1 = Satzgroesse;
+    ASSERT_EQ(jahr_bei(s1, 2), 2026);
+    ASSERT_EQ(jahr_bei(s1, 3), 2027);
+    const auto zeile = [&](int slot, int g) { return s1 + Jahrsatz_Offset(slot) + Preisgruppe_Offset(g); };
+    EXPECT_EQ(datei.mid(static_cast<int>(zeile(2, 1)), 15), QByteArray("\x0e"
+                                                                       "Vorsaison 2026"));
+    EXPECT_EQ(wert(zeile(2, 1) + 32), Tageszahl(QDate(2026, 1, 1)));
+    EXPECT_EQ(wert(zeile(2, 2) + 40), Tageszahl(QDate(2027, 1, 1)));
+    EXPECT_EQ(wert(zeile(2, 2) + 48), 90.0);
+    EXPECT_EQ(datei.mid(static_cast<int>(zeile(3, 2)), 17), QByteArray("\x10"
+                                                                       "Hauptsaison 2027"));
+    EXPECT_EQ(wert(zeile(3, 2) + 32), Tageszahl(QDate(2027, 6, 1)));
+    EXPECT_EQ(wert(zeile(3, 2) + 40), Tageszahl(QDate(2028, 1, 1)));
+    EXPECT_EQ(wert(zeile(3, 2) + 48), 90.0);
+    EXPECT_EQ(wert(zeile(3, 2) + 56), 12.0);
+    EXPECT_EQ(wert(zeile(3, 1) + 56), 0.0) << "the template carries no surcharge";
+
+    auto* box = w<QComboBox>(u"ComboBox_Kundendaten_Fewos"_s);
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(1), u"Haus Anker  Whg 2"_s);
+    EXPECT_EQ(box->itemText(2), u"Haus Düne  Whg 1"_s);
+}
+
 }  // namespace
 }  // namespace bw
