@@ -203,7 +203,7 @@ void TForm1::Seiten_aufbauen() {
     connect(leiste_, &Reiterleiste::mausGedrueckt, this, [this] {
         if (infobox_ && infobox_->isVisible()) infobox_->hide();
     });
-    resize(1100, 720);
+    resize(1120, 740);
 }
 
 void TForm1::Vorgaben_zuruecksetzen() {
