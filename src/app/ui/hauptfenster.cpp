@@ -21,6 +21,7 @@
 #include "app/ui/vorgaben_seite.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/speicher.h"
 
 namespace bw {
@@ -104,6 +105,8 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), speicher_(std::make_uniqu
     info_layout->addWidget(new QLabel(QStringLiteral("Belegwerk\nFerienwohnungen - Vermietung - Verwaltung\n"
                                                      "Vers. 5.6.06 (Beta) "),
                                       infobox_));
+
+    kurbeitragsrechner_ = new TForm3(speicher_->system().Kurtaxe, this);
 
     uhr_ = new QTimer(this);
     uhr_->setInterval(1000);

@@ -21,6 +21,7 @@ class Meldungsfeld;
 class Reiterleiste;
 class Reiterseite;
 class Speicher;
+class TForm3;
 
 // Tab indices of the main window.
 enum Reiter : int {
@@ -63,6 +64,8 @@ public:
     void Seite_registrieren(int reiter, Reiterseite* seite);
 
     QDialog* infobox() const { return infobox_; }
+    // The spa-tax calculator, created at start and shown by the guest mask.
+    TForm3* kurbeitragsrechner() const { return kurbeitragsrechner_; }
 
     // Fills the apartment and guest selection boxes from the index lists.
     void Auswahlboxen_fuellen();
@@ -92,6 +95,7 @@ private:
     Reiterleiste* leiste_ = nullptr;
     Meldungsfeld* meldungsfeld_ = nullptr;
     QDialog* infobox_ = nullptr;
+    TForm3* kurbeitragsrechner_ = nullptr;
     QTimer* uhr_ = nullptr;
     QCheckBox* cb_laden_ = nullptr;
     QCheckBox* cb_speichern_ = nullptr;

@@ -13,6 +13,7 @@
 
 #include "app/ui/hauptfenster.h"
 #include "app/ui/reiterleiste.h"
+#include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/speicher.h"
 #include "support/test_umgebung.h"
 
@@ -89,6 +90,8 @@ TEST_F(Hauptfenster, SechsReiterMitTitelnUndFarben) {
         EXPECT_EQ(fenster.reiter()->tabText(i), QString::fromUtf8(titel[i]));
     }
     EXPECT_EQ(fenster.reiter()->currentIndex(), Reiter_Kalender);
+    ASSERT_NE(fenster.kurbeitragsrechner(), nullptr);
+    EXPECT_FALSE(fenster.kurbeitragsrechner()->isVisible());
     EXPECT_EQ(fenster.reiterleiste()->Farben_von(Reiter_FEWO).grund_gewaehlt, QColor(0, 0, 255));
     EXPECT_EQ(fenster.reiterleiste()->Farben_von(Reiter_Vorgaben).text, QColor(128, 128, 128));
     EXPECT_EQ(fenster.reiterleiste()->Farben_von(Reiter_Info).grund, QColor(238, 238, 238));
