@@ -826,14 +826,7 @@ bool Speicher::Vorgaben_laden() {
     });
 }
 
-bool Speicher::Vorgaben_speichern() {
-    return Geschuetzt([&] {
-        const QString pfad = Datei_Pfad(Art_System);
-        if (!Verzeichnis_sicherstellen(pfad)) return false;
-        Datei_schliessen(Art_System);
-        return Datei_ersetzen(Host_Pfad(pfad), system_.get(), Satzgroesse_System);
-    });
-}
+bool Speicher::Vorgaben_speichern() { return Einzelsatz_ersetzen(Art_System); }
 
 bool Speicher::Druckervorgaben_laden() {
     return Geschuetzt([&] {
@@ -854,12 +847,14 @@ bool Speicher::Druckervorgaben_laden() {
     });
 }
 
-bool Speicher::Druckervorgaben_speichern() {
+bool Speicher::Druckervorgaben_speichern() { return Einzelsatz_ersetzen(Art_Drucker); }
+
+bool Speicher::Einzelsatz_ersetzen(int art) {
     return Geschuetzt([&] {
-        const QString pfad = Datei_Pfad(Art_Drucker);
+        const QString pfad = Datei_Pfad(art);
         if (!Verzeichnis_sicherstellen(pfad)) return false;
-        Datei_schliessen(Art_Drucker);
-        return Datei_ersetzen(Host_Pfad(pfad), drucker_.get(), Satzgroesse_Drucker);
+        Datei_schliessen(art);
+        return Datei_ersetzen(Host_Pfad(pfad), Intern::Kopie(*this, art), Satzgroesse(art));
     });
 }
 

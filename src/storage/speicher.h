@@ -183,6 +183,8 @@ public:
     static bool Verzeichnis_sicherstellen(const QString& pfad);
 
 private:
+    // Rewrites a file that holds the working copy of its kind as its only record.
+    bool Einzelsatz_ersetzen(int art);
     // implementation details are the storage layer's own
     struct Intern;
     std::unique_ptr<Haus_Fewo_DatenRec_Typ> fewo_;

@@ -1,16 +1,13 @@
 #include "apartments/saison_vorlage.h"
+#include "apartments/vorlage_hilfen.h"
 
 #include <gtest/gtest.h>
 
 namespace bw {
 namespace {
 
-using Zeile = std::array<QString, Vorlage_Spalten>;
-
-Zeile Z(const char* name, const char* vom, const char* bis, const char* preis) {
-    return {QString::fromUtf8(name), QString::fromUtf8(vom), QString::fromUtf8(bis),
-            QString::fromUtf8(preis)};
-}
+using Zeile = test::Vorlagenzeile;
+using test::Z;
 
 Saisonvorlage Mit_Kopf() {
     Saisonvorlage v;

@@ -13,16 +13,13 @@
 #include <functional>
 
 #include "apartments/ui/hilfe_fewopreise.h"
+#include "apartments/vorlage_hilfen.h"
 
 namespace bw {
 namespace {
 
-using Zeile = std::array<QString, Vorlage_Spalten>;
-
-Zeile Z(const char* name, const char* vom, const char* bis, const char* preis) {
-    return {QString::fromUtf8(name), QString::fromUtf8(vom), QString::fromUtf8(bis),
-            QString::fromUtf8(preis)};
-}
+using Zeile = test::Vorlagenzeile;
+using test::Z;
 
 class SaisonVorlagenDialog : public ::testing::Test {
 protected:
