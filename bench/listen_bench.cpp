@@ -38,7 +38,7 @@ void Gast_Liste_aufbauen(benchmark::State& state) {
     Beispiellaufwerk laufwerk(static_cast<int>(state.range(0)));
     if (!laufwerk.ok) state.SkipWithError("example data could not be written");
     for (auto _ : state) benchmark::DoNotOptimize(laufwerk.speicher.Gast_Liste_aufbauen());
-    state.counters["Belegungen"] = static_cast<double>(laufwerk.speicher.Belegungsliste().size());
+    state.counters["Belegungen"] = static_cast<double>(laufwerk.speicher.listen().Belegungsliste().size());
 }
 BENCHMARK(Gast_Liste_aufbauen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,10 @@
 #include <QApplication>
 
+#include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "platform/ui/qt_meldungen.h"
+#include "storage/listen_dienst.h"
+#include "storage/speicher.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,7 +14,10 @@ int main(int argc, char** argv) {
     bw::Meldungen_setzen(&meldungen);
     int ergebnis = 0;
     {
-        bw::TForm1 fenster;
+        bw::Speicher speicher;
+        bw::Listen_Dienst listen(speicher);
+        bw::Programm_starten(speicher);
+        bw::TForm1 fenster(speicher, listen);
         fenster.show();
         ergebnis = QApplication::exec();
     }

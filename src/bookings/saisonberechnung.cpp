@@ -253,7 +253,7 @@ Neuberechnung Saisonberechnung::Neu_berechnen(int buchung, int fewo_position, co
     if (!Is_Datum(ab)) return n;
     n.anreise = an;
     n.abreise = ab;
-    n.anzeige = Berechnung_anzeigen(buchung, speicher_.Fewo_Key_an_Position(fewo_position),
+    n.anzeige = Berechnung_anzeigen(buchung, speicher_.listen().Fewo_Key_an_Position(fewo_position),
                                     Datum_als_Zahl(ab), Datum_als_Zahl(an));
     n.berechnet = true;
     return n;

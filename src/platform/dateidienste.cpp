@@ -1,5 +1,7 @@
 #include "platform/dateidienste.h"
 
+#include "platform/laufwerk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace bw {
@@ -33,6 +36,40 @@ bool Datei_existiert(const QString& host_pfad) {
 bool Verzeichnis_existiert(const QString& host_pfad) { return QFileInfo(host_pfad).isDir(); }
 
 bool Verzeichnis_erstellen(const QString& host_pfad) { return QDir().mkdir(host_pfad); }
+
+namespace {
+bool Ist_Trenner(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
+}  // namespace
+
+bool Verzeichnis_sicherstellen(const QString& pfad) {
+    QString verzeichnis = pfad;
+    if (pfad.contains(QLatin1Char('.'))) {
+        qsizetype letzter = -1;
+        for (qsizetype i = pfad.size() - 1; i >= 0; --i)
+            if (Ist_Trenner(pfad.at(i))) {
+                letzter = i;
+                break;
+            }
+        verzeichnis = pfad.left(letzter + 1);
+    }
+    if (verzeichnis.isEmpty()) return true;
+    if (!Ist_Trenner(verzeichnis.back())) verzeichnis += QLatin1Char('\\');
+    if (Verzeichnis_existiert(Host_Pfad(verzeichnis))) return true;
+    for (qsizetype i = 0; i < verzeichnis.size(); ++i) {
+        if (!Ist_Trenner(verzeichnis.at(i)) || i == 0) continue;
+        const QString stufe = Host_Pfad(verzeichnis.left(i + 1));
+        if (Verzeichnis_existiert(stufe)) continue;
+        if (!Verzeichnis_erstellen(stufe)) return false;
+    }
+    return Verzeichnis_existiert(Host_Pfad(verzeichnis));
+}
+
+Dateistand Dateistand_lesen(const QString& host_pfad) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(host_pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {static_cast<qint64>(st.st_size),
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + static_cast<qint64>(st.st_mtim.tv_nsec)};
+}
 
 bool Datei_umbenennen(const QString& alt, const QString& neu) { return QFile::rename(alt, neu); }
 

@@ -19,6 +19,18 @@ bool Datei_existiert(const QString& host_pfad);
 bool Verzeichnis_existiert(const QString& host_pfad);
 // Creates one directory level; its parent must exist.
 bool Verzeichnis_erstellen(const QString& host_pfad);
+// Creates the directory of a Windows path (a path without "." is a directory, otherwise its
+// last part is a file name) level by level from the left; true when it exists afterwards.
+bool Verzeichnis_sicherstellen(const QString& windows_pfad);
+
+// Size and modification time of a file, to tell whether it changed since it was last read.
+struct Dateistand {
+    qint64 groesse = -1;  // -1: no such file
+    qint64 zeit_ns = 0;
+    friend bool operator==(const Dateistand&, const Dateistand&) = default;
+};
+Dateistand Dateistand_lesen(const QString& host_pfad);
+
 bool Datei_umbenennen(const QString& alt, const QString& neu);
 bool Datei_loeschen(const QString& host_pfad);
 

@@ -4,103 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <new>
 #include <utility>
 
-#include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "storage/record_file.h"
 
 namespace bw {
 
 namespace {
-
-QString System_Verzeichnis() { return QStringLiteral("C:\\Belegwerk_Files\\System"); }
-
-bool Gueltige_Art(int art) { return art >= 0 && art < Anzahl_Dateiarten; }
-
-// Record numbers are Words: a file holds at most this many records.
-constexpr qint64 Hoechste_Satzanzahl = 65535;
-
-bool Ist_Trenner(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
-
-bool Lesen_bei(QFile& datei, qint64 pos, void* ziel, qint64 n) {
-    if (!datei.seek(pos)) return false;
-    return datei.read(static_cast<char*>(ziel), n) == n;
-}
-
-bool Schreiben_bei(QFile& datei, qint64 pos, const void* quelle, qint64 n) {
-    if (!datei.seek(pos)) return false;
-    if (datei.write(static_cast<const char*>(quelle), n) != n) return false;
-    return datei.flush();
-}
-
-// Writes a whole file through a temporary file that replaces the old one at the end.
-bool Datei_ersetzen(const QString& host_pfad, const void* daten, qint64 n) {
-    QSaveFile datei(host_pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    if (datei.write(static_cast<const char*>(daten), n) != n) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
-}
-
-// Where the key lies in a record of the kind, -1 for kinds without key.
-qint64 Schluessel_Offset(int art) {
-    switch (art) {
-        case Art_Fewo:
-            return offsetof(Haus_Fewo_DatenRec_Typ, FeWo_Key);
-        case Art_Gast:
-            return offsetof(KundenDaten_Typ, Gast__Key);
-        case Art_System:
-            return offsetof(System_File_Rec_Typ, Prophylakt_Key.ID_Nr);
-        default:
-            return -1;
-    }
-}
-
-QString Gekuerzt(const QString& text) { return text.left(25); }
-
-// Ascending quicksort over positions 1..n-1 with a middle pivot, as the lists have always
-// been sorted; keys and entries are swapped together. The smaller part is sorted by
-// recursion and the larger one in the loop, which keeps the stack shallow without
-// changing the result.
-template <typename Eintrag>
-void Quicksort(std::vector<QString>& keys, std::vector<Eintrag>& liste, qsizetype l, qsizetype r) {
-    while (l < r) {
-        qsizetype i = l;
-        qsizetype j = r;
-        const QString pivot = keys[static_cast<std::size_t>((l + r) / 2)];
-        do {
-            while (QString::compare(keys[static_cast<std::size_t>(i)], pivot, Qt::CaseSensitive) < 0) ++i;
-            while (QString::compare(pivot, keys[static_cast<std::size_t>(j)], Qt::CaseSensitive) < 0) --j;
-            if (i <= j) {
-                std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
-                std::swap(liste[static_cast<std::size_t>(i)], liste[static_cast<std::size_t>(j)]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (j - l < r - i) {
-            if (l < j) Quicksort(keys, liste, l, j);
-            l = i;
-        } else {
-            if (i < r) Quicksort(keys, liste, i, r);
-            r = j;
-        }
-    }
-}
-
-template <typename Eintrag, typename Schluessel_Fn>
-void Liste_sortieren(std::vector<Eintrag>& liste, Schluessel_Fn schluessel) {
-    if (liste.size() < 3) return;
-    std::vector<QString> keys;
-    keys.reserve(liste.size());
-    for (const auto& e : liste) keys.push_back(schluessel(e));
-    Quicksort(keys, liste, 1, static_cast<qsizetype>(liste.size()) - 1);
-}
 
 QString Fehlende_Datei_Hinweis(const QString& art_name, const QString& verzeichnis, const QString& name) {
     const QString q = QStringLiteral("\"");
@@ -116,13 +29,6 @@ QString Fehlende_Datei_Hinweis(const QString& art_name, const QString& verzeichn
            QStringLiteral("wählen Sie eine andere Pfadgruppe (1-3)!");
 }
 
-template <typename T>
-QByteArray Kopfsatz_Bytes() {
-    auto kopf = std::make_unique<T>();
-    Kopfsatz_bilden(*kopf);
-    return QByteArray(reinterpret_cast<const char*>(kopf.get()), sizeof(T));
-}
-
 // Runs an operation so that no exception leaves the storage layer.
 template <typename F>
 bool Geschuetzt(F&& f) noexcept {
@@ -133,154 +39,54 @@ bool Geschuetzt(F&& f) noexcept {
     }
 }
 
+template <typename T>
+T Feld_lesen(const void* satz, qint64 offset) {
+    T wert;
+    std::memcpy(&wert, static_cast<const char*>(satz) + offset, sizeof wert);
+    return wert;
+}
+
+template <typename T>
+void Feld_schreiben(void* satz, qint64 offset, T wert) {
+    std::memcpy(static_cast<char*>(satz) + offset, &wert, sizeof wert);
+}
+
+QString Gekuerzt(const QString& text) { return text.left(25); }
+
 }  // namespace
 
-// ------------------------------------------------------------------ internals
-
-struct Speicher::Intern {
-    // Opens the file of a kind unless it is open already, and closes it again at the end
-    // when it was opened here.
-    class Oeffnung {
-    public:
-        Oeffnung(Speicher& s, int art) : s_(s), art_(art) {
-            if (s.handles_[art] && s.handles_[art]->isOpen() &&
-                s.handles_[art]->fileName() == Host_Pfad(s.Datei_Pfad(art))) {
-                ok_ = true;
-            } else {
-                ok_ = s.Datei_oeffnen(art);
-                hier_ = ok_;
-            }
-        }
-        ~Oeffnung() {
-            if (hier_) s_.Datei_schliessen(art_);
-        }
-        Oeffnung(const Oeffnung&) = delete;
-        Oeffnung& operator=(const Oeffnung&) = delete;
-        bool ok() const { return ok_; }
-        QFile& datei() { return *s_.handles_[art_]; }
-
-    private:
-        Speicher& s_;
-        int art_;
-        bool ok_ = false;
-        bool hier_ = false;
-    };
-
-    static void* Kopie(Speicher& s, int art) {
-        switch (art) {
-            case Art_Fewo:
-                return s.fewo_.get();
-            case Art_Gast:
-                return s.gast_.get();
-            case Art_System:
-                return s.system_.get();
-            case Art_Ferien:
-                return s.ferien_.get();
-            case Art_Drucker:
-                return s.drucker_.get();
-            default:
-                return nullptr;
-        }
+// Opens the file of a kind unless it is open already, and closes it again at the end when it
+// was opened here.
+class Speicher::Oeffnung {
+public:
+    Oeffnung(Speicher& s, int art) : datei_(s.Datei(art)) {
+        ok_ = datei_.offen() || (hier_ = datei_.oeffnen());
     }
-
-    // Whole records in the open file.
-    static qint64 Anzahl(QFile& datei, int art) {
-        const qint64 groesse = datei.size();
-        return groesse < 0 ? 0 : groesse / Satzgroesse(art);
+    ~Oeffnung() {
+        if (hier_) datei_.schliessen();
     }
+    Oeffnung(const Oeffnung&) = delete;
+    Oeffnung& operator=(const Oeffnung&) = delete;
+    bool ok() const { return ok_; }
+    RecordFile& datei() { return datei_; }
 
-    static bool Rest_vorhanden(QFile& datei, int art) { return datei.size() % Satzgroesse(art) != 0; }
-
-    // Writes one record at position n of the open file. Appending is refused behind an
-    // incomplete record and beyond the largest record number.
-    static bool Satz_schreiben(Speicher& s, QFile& datei, int art, qint64 n, const void* satz) {
-        const qint64 anzahl = Anzahl(datei, art);
-        if (n < 0 || n > anzahl) return false;
-        if (n == anzahl && !Anhaengen_erlaubt(s, datei, art)) return false;
-        return Schreiben_bei(datei, n * Satzgroesse(art), satz, Satzgroesse(art));
-    }
-
-    static bool Anhaengen_erlaubt(Speicher& s, QFile& datei, int art) {
-        if (Rest_vorhanden(datei, art)) {
-            Warn_Meldung(s.Datei_Pfad(art),
-                         QStringLiteral("Die Datei endet mit einem unvollständigen Datensatz!"),
-                         QStringLiteral("Der neue Datensatz wurde nicht angehängt."));
-            return false;
-        }
-        return Anzahl(datei, art) < Hoechste_Satzanzahl;
-    }
-
-    // Reads record n into a buffer and copies it into the working copy.
-    static bool Lesen_in_Kopie(Speicher& s, QFile& datei, int art, qint64 n) {
-        if (n < 0 || n >= Anzahl(datei, art)) return false;
-        QByteArray puffer(Satzgroesse(art), Qt::Uninitialized);
-        if (!Lesen_bei(datei, n * Satzgroesse(art), puffer.data(), puffer.size())) return false;
-        std::memcpy(Kopie(s, art), puffer.constData(), static_cast<std::size_t>(puffer.size()));
-        if (art == Art_Fewo) Fewo_merken(s, static_cast<quint16>(n));
-        return true;
-    }
-
-    static void Fewo_merken(Speicher& s, quint16 n) {
-        s.Akt_geladen_Fewo.Key = s.fewo_->FeWo_Key;
-        s.Akt_geladen_Fewo.RecNr = n;
-        s.Akt_geladen_Fewo.HausName = Gekuerzt(s.fewo_->Fewo.HausName.text());
-        s.Akt_geladen_Fewo.FewoName = Gekuerzt(s.fewo_->Fewo.FewoName.text());
-    }
-
-    struct Suche {
-        bool ok = false;
-        bool gefunden = false;
-        qint64 RecNr = 0;
-    };
-
-    // Sequential search of a key from record 0.
-    static Suche Schluessel(Speicher& s, int art, qint32 key) {
-        Suche e;
-        Oeffnung o(s, art);
-        if (!o.ok()) return e;
-        QFile& datei = o.datei();
-        const qint64 anzahl = Anzahl(datei, art);
-        const qint64 off = Schluessel_Offset(art);
-        for (qint64 n = 0; n < anzahl; ++n) {
-            qint32 gelesen = 0;
-            if (off >= 0 && !Lesen_bei(datei, n * Satzgroesse(art) + off, &gelesen, sizeof gelesen)) return e;
-            if (gelesen == key) {
-                e.gefunden = true;
-                e.RecNr = n;
-                break;
-            }
-        }
-        e.ok = true;
-        return e;
-    }
-
-    // Search of a holiday table by year and group behind the header record.
-    static Suche Ferien(Speicher& s, int jahr, int gruppe) {
-        Suche e;
-        Oeffnung o(s, Art_Ferien);
-        if (!o.ok()) return e;
-        QFile& datei = o.datei();
-        const qint64 anzahl = Anzahl(datei, Art_Ferien);
-        e.RecNr = anzahl;
-        for (qint64 n = 1; n < anzahl; ++n) {
-            char kopf[4];
-            if (!Lesen_bei(datei, n * Satzgroesse_Ferien + offsetof(HolyDay_DatRec_Key_Typ, Gruppe_Ist), kopf,
-                           sizeof kopf))
-                return e;
-            qint8 g;
-            quint16 j;
-            std::memcpy(&g, kopf, 1);
-            std::memcpy(&j, kopf + 2, 2);
-            if (j == jahr && g == gruppe) {
-                e.gefunden = true;
-                e.RecNr = n;
-                break;
-            }
-        }
-        e.ok = true;
-        return e;
-    }
+private:
+    RecordFile& datei_;
+    bool ok_ = false;
+    bool hier_ = false;
 };
+
+bool Speicher::Schluesselbestand::gilt_fuer(const RecordFile& datei) const {
+    return !host.isEmpty() && host == datei.host_pfad() && stand.groesse >= 0 && stand == datei.stand();
+}
+
+void Speicher::Schluesselbestand::setzen(const RecordFile& datei, std::vector<qint32> schluessel) {
+    host = datei.host_pfad();
+    stand = datei.stand();
+    nach_satz = std::move(schluessel);
+    sortiert = nach_satz;
+    std::sort(sortiert.begin(), sortiert.end());
+}
 
 // ------------------------------------------------------------------ working state
 
@@ -291,43 +97,38 @@ Speicher::Speicher()
       ferien_(std::make_unique<HolyDay_DatRec_Typ>()),
       drucker_(std::make_unique<Drucker_Datei_Rec_Typ>()) {}
 
-Speicher::~Speicher() {
-    for (int art = 0; art < Anzahl_Dateiarten; ++art) Datei_schliessen(art);
-    Textdatei_schliessen();
+Speicher::~Speicher() = default;
+
+void* Speicher::Kopie(int art) {
+    switch (art) {
+        case Art_Fewo:
+            return fewo_.get();
+        case Art_Gast:
+            return gast_.get();
+        case Art_System:
+            return system_.get();
+        case Art_Ferien:
+            return ferien_.get();
+        case Art_Drucker:
+            return drucker_.get();
+        default:
+            return nullptr;
+    }
 }
 
 void Speicher::Arbeitskopie_leeren(int art) {
-    switch (art) {
-        case Art_Fewo:
-            Nullen(*fewo_);
-            break;
-        case Art_Gast:
-            Nullen(*gast_);
-            break;
-        case Art_System:
-            Nullen(*system_);
-            break;
-        case Art_Ferien:
-            Nullen(*ferien_);
-            break;
-        case Art_Drucker:
-            Nullen(*drucker_);
-            break;
-        default:
-            break;
-    }
+    if (Gueltige_Art(art)) std::memset(Kopie(art), 0, static_cast<std::size_t>(Satzgroesse(art)));
 }
 
 void Speicher::Alles_leeren() {
     for (int art = 0; art < Anzahl_Dateiarten; ++art) {
         Datei_schliessen(art);
         Arbeitskopie_leeren(art);
+        schluessel_[static_cast<std::size_t>(art)].vergessen();
     }
     Akt_geladen_Fewo = {};
     Buchungsanzahl = 0;
-    fewo_liste_.clear();
-    gast_liste_.clear();
-    belegung_.clear();
+    listen_.leeren();
 }
 
 int Speicher::Letzte_Buchung_bestimmen() {
@@ -338,77 +139,23 @@ int Speicher::Letzte_Buchung_bestimmen() {
 // ------------------------------------------------------------------ names and paths
 
 QString Speicher::Dateiart_Name(int art) {
-    switch (art) {
-        case Art_Fewo:
-            return QStringLiteral("Ferienwohnungendatei");
-        case Art_Gast:
-            return QStringLiteral("Gastdatei");
-        case Art_System:
-            return QStringLiteral("Organisationsdatei");
-        case Art_Ferien:
-            return QStringLiteral("Termin- u. Feriendatei");
-        case Art_Drucker:
-            return QStringLiteral("Druvorgabendatei");
-        default:
-            return {};
-    }
+    return Gueltige_Art(art) ? QString::fromUtf16(Dateiart_Tabelle(art).name) : QString();
 }
 
-int Speicher::Satzgroesse(int art) {
-    switch (art) {
-        case Art_Fewo:
-            return Satzgroesse_Fewo;
-        case Art_Gast:
-            return Satzgroesse_Gast;
-        case Art_System:
-            return Satzgroesse_System;
-        case Art_Ferien:
-            return Satzgroesse_Ferien;
-        case Art_Drucker:
-            return Satzgroesse_Drucker;
-        default:
-            return 0;
-    }
-}
+int Speicher::Satzgroesse(int art) { return Gueltige_Art(art) ? Dateiart_Tabelle(art).satzgroesse : 0; }
 
-QString Speicher::Datei_Verzeichnis(int art) const {
-    switch (art) {
-        case Art_Fewo:
-            return system_->Datei.Fewo_File_Pfad.text();
-        case Art_Gast:
-            return system_->Datei.Gast_File_Pfad.text();
-        case Art_System:
-            return system_->Datei.Sys__File_Pfad_self.text();
-        case Art_Ferien:
-        case Art_Drucker:
-            return System_Verzeichnis();
-        default:
-            return {};
-    }
-}
+QString Speicher::Datei_Verzeichnis(int art) const { return Dateiart_Verzeichnis(*system_, art); }
 
-QString Speicher::Datei_Name(int art) const {
-    switch (art) {
-        case Art_Fewo:
-            return system_->Datei.Fewo_File_Name.text() + QStringLiteral(".bwkF2");
-        case Art_Gast:
-            return system_->Datei.Gast_File_Name.text() + QStringLiteral(".bwkG4");
-        case Art_System:
-            return system_->Datei.Sys__File_Name_self.text() + QStringLiteral(".bwkS7");
-        case Art_Ferien:
-            return QStringLiteral("BFerFile.bfer1");
-        case Art_Drucker:
-            return QStringLiteral("BPrinterFile1.bprt1");
-        default:
-            return {};
-    }
-}
+QString Speicher::Datei_Name(int art) const { return Dateiart_Dateiname(*system_, art); }
 
-QString Speicher::Datei_Pfad(int art) const {
-    if (!Gueltige_Art(art)) return {};
-    QString verzeichnis = Datei_Verzeichnis(art);
-    if (!verzeichnis.isEmpty() && !verzeichnis.endsWith(QLatin1Char('\\'))) verzeichnis += QLatin1Char('\\');
-    return verzeichnis + Datei_Name(art);
+QString Speicher::Datei_Pfad(int art) const { return Dateiart_Pfad(*system_, art); }
+
+RecordFile& Speicher::Datei(int art) {
+    auto& datei = dateien_[static_cast<std::size_t>(art)];
+    const QString pfad = Datei_Pfad(art);
+    if (!datei || datei->pfad() != pfad || datei->host_pfad() != Host_Pfad(pfad))
+        datei = std::make_unique<RecordFile>(pfad, Satzgroesse(art));
+    return *datei;
 }
 
 bool Speicher::Datei_vorhanden(int art) const {
@@ -417,48 +164,28 @@ bool Speicher::Datei_vorhanden(int art) const {
 
 bool Speicher::Datei_offen(int art) const {
     if (!Gueltige_Art(art)) return false;
-    if (handles_[art] && handles_[art]->isOpen()) return true;
+    const auto& datei = dateien_[static_cast<std::size_t>(art)];
+    if (datei && datei->offen()) return true;
     const QString host = Host_Pfad(Datei_Pfad(art));
     return Datei_existiert(host) && !Exklusiv_oeffnen_moeglich(host);
 }
 
 bool Speicher::Datei_oeffnen(int art) {
     if (!Gueltige_Art(art)) return false;
-    return Geschuetzt([&] {
-        const QString host = Host_Pfad(Datei_Pfad(art));
-        auto& handle = handles_[art];
-        if (handle && handle->isOpen()) {
-            if (handle->fileName() == host) return true;
-            handle->close();
-        }
-        if (!Datei_existiert(host)) return false;
-        if (!handle) handle = std::make_unique<QFile>();
-        handle->setFileName(host);
-        // Records are read and written whole or by key; the device's own buffer would only
-        // read ahead. A file that may only be read can still be read.
-        if (!handle->open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
-            !handle->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return false;
-        // Lets Datei_offen tell, from outside, that this handle is still open.
-        Exklusiv_sperren(*handle);
-        return true;
-    });
+    return Geschuetzt([&] { return Datei(art).oeffnen(); });
 }
 
 bool Speicher::Datei_schliessen(int art) {
-    if (!Gueltige_Art(art) || !handles_[art] || !handles_[art]->isOpen()) return true;
-    QFile& datei = *handles_[art];
-    const bool ok = datei.flush();
-    datei.close();
-    return ok;
+    if (!Gueltige_Art(art) || !dateien_[static_cast<std::size_t>(art)]) return true;
+    return dateien_[static_cast<std::size_t>(art)]->schliessen();
 }
 
 quint16 Speicher::Anzahl_Saetze(int art) {
     if (!Gueltige_Art(art)) return 0;
     qint64 anzahl = 0;
     Geschuetzt([&] {
-        Intern::Oeffnung o(*this, art);
-        if (o.ok()) anzahl = Intern::Anzahl(o.datei(), art);
+        Oeffnung o(*this, art);
+        if (o.ok()) anzahl = o.datei().anzahl();
         return true;
     });
     return static_cast<quint16>(std::min(anzahl, Hoechste_Satzanzahl));
@@ -466,92 +193,34 @@ quint16 Speicher::Anzahl_Saetze(int art) {
 
 // ------------------------------------------------------------------ creation
 
-bool Speicher::Verzeichnis_sicherstellen(const QString& pfad) {
-    return Geschuetzt([&] {
-        QString verzeichnis = pfad;
-        if (pfad.contains(QLatin1Char('.'))) {
-            qsizetype letzter = -1;
-            for (qsizetype i = pfad.size() - 1; i >= 0; --i)
-                if (Ist_Trenner(pfad.at(i))) {
-                    letzter = i;
-                    break;
-                }
-            verzeichnis = pfad.left(letzter + 1);
-        }
-        if (verzeichnis.isEmpty()) return true;
-        if (!Ist_Trenner(verzeichnis.back())) verzeichnis += QLatin1Char('\\');
-        if (Verzeichnis_existiert(Host_Pfad(verzeichnis))) return true;
-        for (qsizetype i = 0; i < verzeichnis.size(); ++i) {
-            if (!Ist_Trenner(verzeichnis.at(i)) || i == 0) continue;
-            const QString stufe = Host_Pfad(verzeichnis.left(i + 1));
-            if (Verzeichnis_existiert(stufe)) continue;
-            if (!Verzeichnis_erstellen(stufe)) return false;
-        }
-        return Verzeichnis_existiert(Host_Pfad(verzeichnis));
-    });
-}
-
 bool Speicher::Datei_erstellen(int art) {
     if (!Gueltige_Art(art)) return false;
-    const QString pfad = Datei_Pfad(art);
-    const bool ok = Geschuetzt([&] {
-        const QString host = Host_Pfad(pfad);
-        if (!Verzeichnis_sicherstellen(pfad)) return false;
-        Datei_schliessen(art);
-
-        if (Datei_existiert(host)) {
-            // The old file becomes the backup: same name, extension ".BwkBAK".
-            qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
-            qsizetype trenner =
-                std::max(pfad.lastIndexOf(QLatin1Char('\\')), pfad.lastIndexOf(QLatin1Char('/')));
-            if (punkt <= trenner) punkt = pfad.size();
-            const QString sicherung = pfad.left(punkt) + QStringLiteral(".BwkBAK");
-            const QString sicherung_host = Host_Pfad(sicherung);
-            if (Datei_existiert(sicherung_host) &&
-                Ja_Nein_Frage(sicherung, QStringLiteral("Die Datei existiert!\r\nLöschen??")))
-                Datei_loeschen(sicherung_host);
-            if (!Datei_umbenennen(host, sicherung_host)) return false;
-        }
-
-        QByteArray kopf;
-        switch (art) {
-            case Art_Fewo:
-                kopf = Kopfsatz_Bytes<Haus_Fewo_DatenRec_Typ>();
-                break;
-            case Art_Gast:
-                kopf = Kopfsatz_Bytes<KundenDaten_Typ>();
-                break;
-            case Art_System:
-                kopf = Kopfsatz_Bytes<System_File_Rec_Typ>();
-                break;
-            case Art_Ferien:
-                kopf = Kopfsatz_Bytes<HolyDay_DatRec_Typ>();
-                break;
-            default:
-                kopf = Kopfsatz_Bytes<Drucker_Datei_Rec_Typ>();
-                break;
-        }
-        QFile datei(host);
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-        const bool geschrieben = datei.write(kopf) == kopf.size() && datei.flush();
-        datei.close();
-        return geschrieben;
-    });
-    if (ok)
-        Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), pfad);
-    else
-        Warn_Meldung(QStringLiteral("Die Datei konnte nicht erstellt!"), pfad + QStringLiteral("\r\n"),
-                     QStringLiteral("Prüfen Sie Laufwerkname, Berechtigung usw."));
-    return ok;
+    Datei_schliessen(art);
+    schluessel_[static_cast<std::size_t>(art)].vergessen();
+    return Geschuetzt([&] { return RecordFile::erstellen(Datei_Pfad(art), Dateiart_Kopfsatz(art)); });
 }
 
 // ------------------------------------------------------------------ record access
 
+bool Speicher::Lesen_in_Kopie(RecordFile& datei, int art, qint64 n) {
+    QByteArray puffer(Satzgroesse(art), Qt::Uninitialized);
+    if (!datei.lesen(n, puffer.data())) return false;
+    std::memcpy(Kopie(art), puffer.constData(), static_cast<std::size_t>(puffer.size()));
+    if (art == Art_Fewo) {
+        Akt_geladen_Fewo.Key = fewo_->FeWo_Key;
+        Akt_geladen_Fewo.RecNr = static_cast<quint16>(n);
+        Akt_geladen_Fewo.HausName = Gekuerzt(fewo_->Fewo.HausName.text());
+        Akt_geladen_Fewo.FewoName = Gekuerzt(fewo_->Fewo.FewoName.text());
+    }
+    return true;
+}
+
 bool Speicher::Satz_lesen(int art, int n) {
     if (!Gueltige_Art(art)) return false;
     const bool ok = Geschuetzt([&] {
-        Intern::Oeffnung o(*this, art);
-        return o.ok() && Intern::Lesen_in_Kopie(*this, o.datei(), art, n);
+        Oeffnung o(*this, art);
+        fehler_ = o.datei().fehler();
+        return o.ok() && Lesen_in_Kopie(o.datei(), art, n);
     });
     Datei_schliessen(art);
     if (!ok) Arbeitskopie_leeren(art);
@@ -561,8 +230,8 @@ bool Speicher::Satz_lesen(int art, int n) {
 bool Speicher::Letzten_Satz_lesen(int art) {
     if (!Gueltige_Art(art)) return false;
     const bool ok = Geschuetzt([&] {
-        Intern::Oeffnung o(*this, art);
-        return o.ok() && Intern::Lesen_in_Kopie(*this, o.datei(), art, Intern::Anzahl(o.datei(), art) - 1);
+        Oeffnung o(*this, art);
+        return o.ok() && Lesen_in_Kopie(o.datei(), art, o.datei().anzahl() - 1);
     });
     Datei_schliessen(art);
     if (!ok) Arbeitskopie_leeren(art);
@@ -572,88 +241,95 @@ bool Speicher::Letzten_Satz_lesen(int art) {
 bool Speicher::Satz_speichern(int art) {
     if (!Gueltige_Art(art)) return false;
     // The holiday record carries no record number; its place follows from year and group.
-    if (art == Art_Ferien) return Ferien_speichern();
+    if (art == Art_Ferien) return Ferien_speichern_intern();
 
-    const int groesse = Satzgroesse(art);
-    void* kopie = Intern::Kopie(*this, art);
+    const Dateiart_Daten& daten = Dateiart_Tabelle(art);
+    void* kopie = Kopie(art);
     // Restored when the record cannot be written, so that a retry does not take a
     // position or key that was never stored.
-    const QByteArray vorher(static_cast<const char*>(kopie), groesse);
+    const QByteArray vorher(static_cast<const char*>(kopie), daten.satzgroesse);
+    fehler_.clear();
 
     const bool ok = Geschuetzt([&] {
-        if (!Datei_vorhanden(art) && !Datei_erstellen(art)) return false;
-        Intern::Oeffnung o(*this, art);
-        if (!o.ok()) return false;
-        QFile& datei = o.datei();
-
-        quint16* recnr = nullptr;
-        double* erzeugung = nullptr;
-        double* aenderung = nullptr;
-        switch (art) {
-            case Art_Fewo:
-                recnr = &fewo_->RecNrAkt, erzeugung = &fewo_->Erzeugung, aenderung = &fewo_->Aenderung;
-                break;
-            case Art_Gast:
-                recnr = &gast_->RecNr_Akt, erzeugung = &gast_->Erzeugung, aenderung = &gast_->Aenderung;
-                break;
-            case Art_System:
-                recnr = &system_->RecNrAkt, erzeugung = &system_->Erzeugung, aenderung = &system_->Aenderung;
-                break;
-            default:
-                recnr = &drucker_->RecNrAkt, erzeugung = &drucker_->Erzeugung,
-                aenderung = &drucker_->Aenderung;
-                break;
+        if (!Datei_vorhanden(art) && !Datei_erstellen(art)) {
+            fehler_ = QStringLiteral("Die Datei konnte nicht erstellt werden.");
+            return false;
         }
+        Oeffnung o(*this, art);
+        RecordFile& datei = o.datei();
+        const auto gescheitert = [&] {
+            fehler_ = datei.fehler();
+            return false;
+        };
+        if (!o.ok()) return gescheitert();
 
-        const qint64 anzahl = Intern::Anzahl(datei, art);
-        qint64 n = *recnr;
-        if (n == 0 && *erzeugung == 0) {
+        const qint64 anzahl = datei.anzahl();
+        qint64 n = Feld_lesen<quint16>(kopie, daten.satznummer);
+        if (n == 0 && Feld_lesen<double>(kopie, daten.erzeugung) == 0) {
             // A new record: appended with a fresh key.
             n = anzahl;
-            if (!Intern::Anhaengen_erlaubt(*this, datei, art)) return false;
-            if (!Neuer_Schluessel(art)) return false;
-            *recnr = static_cast<quint16>(n);
+            if (!datei.anhaengen_erlaubt()) return gescheitert();
+            if (!Neuer_Schluessel(art)) {
+                fehler_ = QStringLiteral("Die Schlüssel der Datei konnten nicht gelesen werden.");
+                return false;
+            }
+            Feld_schreiben(kopie, daten.satznummer, static_cast<quint16>(n));
         } else if (n > anzahl) {
+            fehler_ = QStringLiteral("Die Satznummer liegt hinter dem Dateiende.");
             return false;
         }
         const double jetzt = Jetzt();
-        *aenderung = jetzt;
-        if (*erzeugung == 0) *erzeugung = jetzt;
-        return Intern::Satz_schreiben(*this, datei, art, n, kopie);
+        Feld_schreiben(kopie, daten.aenderung, jetzt);
+        if (Feld_lesen<double>(kopie, daten.erzeugung) == 0) Feld_schreiben(kopie, daten.erzeugung, jetzt);
+
+        Schluesselbestand& bestand = schluessel_[static_cast<std::size_t>(art)];
+        const bool bestand_galt = bestand.gilt_fuer(datei);
+        if (!datei.schreiben(n, kopie)) return gescheitert();
+        if (bestand_galt) {
+            // The written record's key goes into the key set, which stays valid for the file.
+            std::vector<qint32> schluessel = std::move(bestand.nach_satz);
+            schluessel.resize(std::max(schluessel.size(), static_cast<std::size_t>(n + 1)));
+            schluessel[static_cast<std::size_t>(n)] =
+                daten.schluessel >= 0 ? Feld_lesen<qint32>(kopie, daten.schluessel) : 0;
+            bestand.setzen(datei, std::move(schluessel));
+        }
+        return true;
     });
     Datei_schliessen(art);
-    if (!ok) std::memcpy(kopie, vorher.constData(), static_cast<std::size_t>(groesse));
+    if (!ok) std::memcpy(kopie, vorher.constData(), static_cast<std::size_t>(daten.satzgroesse));
     return ok;
+}
+
+const Speicher::Schluesselbestand* Speicher::Schluessel(RecordFile& datei, int art) {
+    Schluesselbestand& bestand = schluessel_[static_cast<std::size_t>(art)];
+    if (bestand.gilt_fuer(datei)) return &bestand;
+    std::vector<qint32> schluessel;
+    if (!datei.schluessel_lesen(Dateiart_Tabelle(art).schluessel, schluessel)) {
+        bestand.vergessen();
+        return nullptr;
+    }
+    bestand.setzen(datei, std::move(schluessel));
+    return &bestand;
 }
 
 bool Speicher::Neuer_Schluessel(int art) {
     if (!Gueltige_Art(art)) return false;
     return Geschuetzt([&] {
-        Intern::Oeffnung o(*this, art);
+        Oeffnung o(*this, art);
         if (!o.ok()) return false;
+        const Schluesselbestand* bestand = Schluessel(o.datei(), art);
+        if (!bestand) return false;
         // A clock that stands still could repeat a taken key for ever; give up after a while.
         for (int versuch = 0; versuch < 100000; ++versuch) {
             const double jetzt = Jetzt();
             const double tag = jetzt - std::trunc(jetzt);
             const double x = tag * 10000.0;
             const auto key = static_cast<qint32>(std::trunc((x - std::trunc(x)) * 1000000000.0));
-            const Intern::Suche s = Intern::Schluessel(*this, art, key);
-            if (!s.ok) return false;
             // 0 means "no apartment" in a booking, so it is never handed out.
-            if (s.gefunden || key == 0) continue;
-            switch (art) {
-                case Art_Fewo:
-                    fewo_->FeWo_Key = key;
-                    break;
-                case Art_Gast:
-                    gast_->Gast__Key = key;
-                    break;
-                case Art_System:
-                    system_->Prophylakt_Key.ID_Nr = key;
-                    break;
-                default:
-                    break;
-            }
+            if (key == 0 || std::binary_search(bestand->sortiert.begin(), bestand->sortiert.end(), key))
+                continue;
+            const qint64 offset = Dateiart_Tabelle(art).schluessel;
+            if (offset >= 0) Feld_schreiben(Kopie(art), offset, key);
             return true;
         }
         return false;
@@ -664,10 +340,14 @@ Schluessel_Suche Speicher::Schluessel_suchen(int art, qint32 key) {
     Schluessel_Suche e;
     if (!Gueltige_Art(art)) return e;
     Geschuetzt([&] {
-        const Intern::Suche s = Intern::Schluessel(*this, art, key);
-        e.ok = s.ok;
-        e.gefunden = s.gefunden;
-        e.RecNr = static_cast<int>(s.RecNr);
+        Oeffnung o(*this, art);
+        if (!o.ok()) return false;
+        const Schluesselbestand* bestand = Schluessel(o.datei(), art);
+        if (!bestand) return false;
+        e.ok = true;
+        const auto it = std::find(bestand->nach_satz.begin(), bestand->nach_satz.end(), key);
+        e.gefunden = it != bestand->nach_satz.end();
+        if (e.gefunden) e.RecNr = static_cast<int>(it - bestand->nach_satz.begin());
         return true;
     });
     return e;
@@ -676,12 +356,12 @@ Schluessel_Suche Speicher::Schluessel_suchen(int art, qint32 key) {
 bool Speicher::Satz_laden_per_Schluessel(int art, qint32 key) {
     if (!Gueltige_Art(art)) return false;
     return Geschuetzt([&] {
-        Intern::Oeffnung o(*this, art);
+        Oeffnung o(*this, art);
         if (!o.ok()) return false;
-        const Intern::Suche s = Intern::Schluessel(*this, art, key);
+        const Schluessel_Suche s = Schluessel_suchen(art, key);
         if (!s.ok || !s.gefunden) return false;
         if (art != Art_Fewo && art != Art_Gast) return true;
-        if (Intern::Lesen_in_Kopie(*this, o.datei(), art, s.RecNr)) return true;
+        if (Lesen_in_Kopie(o.datei(), art, s.RecNr)) return true;
         Arbeitskopie_leeren(art);
         return false;
     });
@@ -697,114 +377,28 @@ bool Speicher::Fewo_Liste_aufbauen() {
     if (!Datei_vorhanden(Art_Fewo))
         Info_Meldung(Fehlende_Datei_Hinweis(Dateiart_Name(Art_Fewo), Datei_Verzeichnis(Art_Fewo),
                                             Datei_Name(Art_Fewo)));
-    fewo_liste_.clear();
     const bool ok = Geschuetzt([&] {
-        Intern::Oeffnung o(*this, Art_Fewo);
-        if (!o.ok()) return false;
-        QFile& datei = o.datei();
-        const qint64 anzahl = std::min(Intern::Anzahl(datei, Art_Fewo), Hoechste_Satzanzahl);
-        fewo_liste_.resize(static_cast<std::size_t>(anzahl));
-        // Key and names lie in the first bytes of the record.
-        constexpr qint64 kopf = offsetof(Haus_Fewo_DatenRec_Typ, Fewo) + sizeof(AnschriftenRec_Nur_Fewo_Typ);
-        auto satz = std::make_unique<Haus_Fewo_DatenRec_Typ>();
-        for (qint64 n = 0; n < anzahl; ++n) {
-            if (!Lesen_bei(datei, n * Satzgroesse_Fewo, satz.get(), kopf)) return false;
-            Fewo_ZuordnRec_Typ& e = fewo_liste_[static_cast<std::size_t>(n)];
-            e.FeWo_ID = satz->FeWo_Key;
-            e.Fewo_RecNr = static_cast<quint16>(n);
-            e.HausName = Gekuerzt(satz->Fewo.HausName.text());
-            e.FewoName = Gekuerzt(satz->Fewo.FewoName.text());
-        }
-        return true;
+        Oeffnung o(*this, Art_Fewo);
+        return o.ok() && listen_.Fewo_aufbauen(o.datei());
     });
-    if (!ok) {
-        fewo_liste_.clear();
-        return false;
-    }
-    Liste_sortieren(fewo_liste_, [](const Fewo_ZuordnRec_Typ& e) { return e.HausName + e.FewoName; });
-    return true;
+    if (!ok) listen_.Fewo_leeren();
+    return ok;
 }
 
 bool Speicher::Gast_Liste_aufbauen() {
     if (!Datei_vorhanden(Art_Gast))
         Info_Meldung(Fehlende_Datei_Hinweis(Dateiart_Name(Art_Gast), Datei_Verzeichnis(Art_Gast),
                                             Datei_Name(Art_Gast)));
-    belegung_.clear();
-    gast_liste_.clear();
     const bool ok = Geschuetzt([&] {
-        Intern::Oeffnung o(*this, Art_Gast);
-        if (!o.ok()) return false;
-        QFile& datei = o.datei();
-        const qint64 anzahl = std::min(Intern::Anzahl(datei, Art_Gast), Hoechste_Satzanzahl);
-        gast_liste_.resize(static_cast<std::size_t>(anzahl));
-        auto satz = std::make_unique<KundenDaten_Typ>();
-        if (!datei.seek(0)) return false;
-        for (qint64 n = 0; n < anzahl; ++n) {
-            if (datei.read(reinterpret_cast<char*>(satz.get()), Satzgroesse_Gast) != Satzgroesse_Gast)
-                return false;
-            Gast_ZuordnRec__Typ& e = gast_liste_[static_cast<std::size_t>(n)];
-            e.Gast_ID = satz->Gast__Key;
-            e.Gast_RecNr = static_cast<quint16>(n);
-            e.Gast_Name = Gekuerzt(satz->Adr.Name.text());
-            e.Gast_Vorname = Gekuerzt(satz->Adr.Vorname.text());
-            for (int i = 1; i <= 30; ++i) {
-                const Mietzeit_Typ& m = Buchung(*satz, i);
-                if (m.Anreise == 0 || m.ABreise == 0) continue;
-                Belegung_Typ b;
-                b.RecNr_Akt = satz->RecNr_Akt;
-                b.Gast__Key = satz->Gast__Key;
-                b.Slot = static_cast<quint8>(i);
-                b.Reserve_1 = m.Reserve_1;
-                b.Fewo = m.Fewo;
-                b.Anreise = m.Anreise;
-                b.ABreise = m.ABreise;
-                b.BStatus = m.BStatus;
-                belegung_.push_back(b);
-            }
-        }
+        Oeffnung o(*this, Art_Gast);
+        std::vector<qint32> schluessel;
+        if (!o.ok() || !listen_.Gast_aufbauen(o.datei(), schluessel)) return false;
+        // The keys just read serve the next new key while the file stays as it is.
+        schluessel_[Art_Gast].setzen(o.datei(), std::move(schluessel));
         return true;
     });
-    if (!ok) {
-        gast_liste_.clear();
-        belegung_.clear();
-        return false;
-    }
-    Liste_sortieren(gast_liste_, [](const Gast_ZuordnRec__Typ& e) { return e.Gast_Name; });
-    return true;
-}
-
-qint32 Speicher::Fewo_Key_an_Position(int pos) const {
-    if (pos <= 0 || pos >= static_cast<int>(fewo_liste_.size())) return 0;
-    return fewo_liste_[static_cast<std::size_t>(pos)].FeWo_ID;
-}
-
-int Speicher::Fewo_Position_von_Key(qint32 key) const {
-    for (int pos = static_cast<int>(fewo_liste_.size()) - 1; pos >= 1; --pos)
-        if (fewo_liste_[static_cast<std::size_t>(pos)].FeWo_ID == key) return pos;
-    return 0;
-}
-
-Fewo_ZuordnRec_Typ Speicher::Fewo_Eintrag_von_Key(qint32 key) const {
-    const int pos = Fewo_Position_von_Key(key);
-    return pos > 0 ? fewo_liste_[static_cast<std::size_t>(pos)] : Fewo_ZuordnRec_Typ{};
-}
-
-QString Speicher::Fewo_HausName_von_Key(qint32 key) const { return Fewo_Eintrag_von_Key(key).HausName; }
-
-QString Speicher::Fewo_FewoName_von_Key(qint32 key) const { return Fewo_Eintrag_von_Key(key).FewoName; }
-
-QString Speicher::Fewo_Haus_und_FewoName_von_Key(qint32 key) const {
-    const int pos = Fewo_Position_von_Key(key);
-    if (pos == 0) return {};
-    const Fewo_ZuordnRec_Typ& e = fewo_liste_[static_cast<std::size_t>(pos)];
-    return e.HausName + QStringLiteral("    ") + e.FewoName;
-}
-
-quint16 Speicher::Gast_RecNr_an_Position(int pos) const {
-    const auto groesse = static_cast<qsizetype>(gast_liste_.size());
-    if (groesse - 1 > 50000) return 0;
-    if (pos <= 0 || pos >= groesse) return 0;
-    return gast_liste_[static_cast<std::size_t>(pos)].Gast_RecNr;
+    if (!ok) listen_.Gast_leeren();
+    return ok;
 }
 
 // ------------------------------------------------------------------ settings and printer files
@@ -812,10 +406,10 @@ quint16 Speicher::Gast_RecNr_an_Position(int pos) const {
 bool Speicher::Vorgaben_laden() {
     return Geschuetzt([&] {
         if (!Datei_vorhanden(Art_System)) return false;
-        Intern::Oeffnung o(*this, Art_System);
+        Oeffnung o(*this, Art_System);
         if (!o.ok()) return false;
         auto puffer = std::make_unique<System_File_Rec_Typ>();
-        if (!Lesen_bei(o.datei(), 0, puffer.get(), Satzgroesse_System)) return false;
+        if (!o.datei().lesen(0, puffer.get())) return false;
         // The 11th and 12th report names are the program's own and survive the load.
         const Kurztext<40> d11 = system_->Seriendat.Datei.D[10];
         const Kurztext<40> d12 = system_->Seriendat.Datei.D[11];
@@ -833,8 +427,8 @@ bool Speicher::Druckervorgaben_laden() {
         if (!Datei_vorhanden(Art_Drucker)) return false;
         auto puffer = std::make_unique<Drucker_Datei_Rec_Typ>();
         {
-            Intern::Oeffnung o(*this, Art_Drucker);
-            if (!o.ok() || !Lesen_bei(o.datei(), 0, puffer.get(), Satzgroesse_Drucker)) return false;
+            Oeffnung o(*this, Art_Drucker);
+            if (!o.ok() || !o.datei().lesen(0, puffer.get())) return false;
         }
         if (puffer->Gueltig != 1) {
             Info_Meldung(
@@ -850,168 +444,85 @@ bool Speicher::Druckervorgaben_laden() {
 bool Speicher::Druckervorgaben_speichern() { return Einzelsatz_ersetzen(Art_Drucker); }
 
 bool Speicher::Einzelsatz_ersetzen(int art) {
+    fehler_.clear();
     return Geschuetzt([&] {
         const QString pfad = Datei_Pfad(art);
-        if (!Verzeichnis_sicherstellen(pfad)) return false;
+        if (!Verzeichnis_sicherstellen(pfad)) {
+            fehler_ = QStringLiteral("Das Verzeichnis konnte nicht angelegt werden.");
+            return false;
+        }
         Datei_schliessen(art);
-        return Datei_ersetzen(Host_Pfad(pfad), Intern::Kopie(*this, art), Satzgroesse(art));
+        // A temporary file replaces the old one only when it was written whole.
+        QSaveFile datei(Host_Pfad(pfad));
+        const int groesse = Satzgroesse(art);
+        if (!datei.open(QIODevice::WriteOnly) ||
+            datei.write(static_cast<const char*>(Kopie(art)), groesse) != groesse || !datei.commit()) {
+            fehler_ = datei.errorString();
+            datei.cancelWriting();
+            return false;
+        }
+        return true;
     });
 }
 
 // ------------------------------------------------------------------ holiday file
 
-Speicher::Ferien_Fund Speicher::Ferien_suchen(int jahr, int gruppe) {
+Speicher::Ferien_Fund Speicher::Ferien_Position(int jahr, int gruppe) {
     Ferien_Fund f;
     Geschuetzt([&] {
-        const Intern::Suche s = Intern::Ferien(*this, jahr, gruppe);
-        f.gefunden = s.gefunden;
-        f.RecNr = static_cast<int>(s.RecNr);
+        Oeffnung o(*this, Art_Ferien);
+        if (!o.ok()) return false;
+        RecordFile& datei = o.datei();
+        const qint64 anzahl = datei.anzahl();
+        f.RecNr = static_cast<int>(anzahl);
+        for (qint64 n = 1; n < anzahl; ++n) {
+            char kopf[4];
+            if (!datei.lesen(n, kopf, sizeof kopf, offsetof(HolyDay_DatRec_Typ, DatRec_Key.Gruppe_Ist)))
+                return false;
+            qint8 g;
+            quint16 j;
+            std::memcpy(&g, kopf, 1);
+            std::memcpy(&j, kopf + 2, 2);
+            if (j == jahr && g == gruppe) {
+                f.gefunden = true;
+                f.RecNr = static_cast<int>(n);
+                break;
+            }
+        }
+        f.ok = true;
         return true;
     });
     return f;
 }
 
-void Speicher::Ferien_laden(int jahr, int gruppe) {
-    const bool geladen = Geschuetzt([&] {
-        if (!Datei_vorhanden(Art_Ferien)) return false;
-        Intern::Oeffnung o(*this, Art_Ferien);
-        if (!o.ok()) return false;
-        const Intern::Suche s = Intern::Ferien(*this, jahr, gruppe);
-        return s.ok && s.gefunden && Intern::Lesen_in_Kopie(*this, o.datei(), Art_Ferien, s.RecNr);
-    });
-    if (geladen) return;
-    Nullen(*ferien_);
-    ferien_->DatRec_Key.Jahr_Ist = static_cast<quint16>(jahr);
-    ferien_->DatRec_Key.Gruppe_Ist = static_cast<qint8>(gruppe);
-    ferien_->DatRec_Key.Ueberschrift.setzen(QStringLiteral("- - Noch kein Eintrag - -"));
-}
-
-bool Speicher::Ferien_speichern() {
+bool Speicher::Ferien_speichern_intern() {
     HolyDay_DatRec_Key_Typ& kopf = ferien_->DatRec_Key;
     const HolyDay_DatRec_Key_Typ vorher = kopf;
     const bool ok = Geschuetzt([&] {
         // Without the header record a table would land on position 0.
         if (!Datei_vorhanden(Art_Ferien) && !Datei_erstellen(Art_Ferien)) return false;
-        Intern::Oeffnung o(*this, Art_Ferien);
+        Oeffnung o(*this, Art_Ferien);
         if (!o.ok()) return false;
-        const Intern::Suche s = Intern::Ferien(*this, kopf.Jahr_Ist, kopf.Gruppe_Ist);
-        if (!s.ok) return false;
-        if (s.gefunden)
+        const Ferien_Fund f = Ferien_Position(kopf.Jahr_Ist, kopf.Gruppe_Ist);
+        if (!f.ok) return false;
+        if (f.gefunden)
             kopf.Aenderung = Jetzt();
         else
             kopf.Erzeugung = Jetzt();
-        return Intern::Satz_schreiben(*this, o.datei(), Art_Ferien, s.RecNr, ferien_.get());
+        return o.datei().schreiben(f.RecNr, ferien_.get());
     });
     Datei_schliessen(Art_Ferien);
     if (!ok) kopf = vorher;
     return ok;
 }
 
-bool Speicher::Ferien_Datei_sicherstellen() {
-    if (Datei_vorhanden(Art_Ferien)) return false;
-    return Datei_erstellen(Art_Ferien);
-}
+}  // namespace bw
 
-// ------------------------------------------------------------------ text files
+namespace bw {
 
-QString Speicher::Textdatei_Pfad(const QString& verzeichnis, const QString& name) {
-    QString v = verzeichnis;
-    if (v.endsWith(QLatin1Char('\\'))) v.chop(1);
-    if (!v.isEmpty() && !Verzeichnis_existiert(Host_Pfad(v)))
-        Verzeichnis_sicherstellen(v + QLatin1Char('\\'));
-    return v + QLatin1Char('\\') + name;
-}
-
-bool Speicher::Textdatei_oeffnen(const QString& verzeichnis, const QString& name) {
-    return Geschuetzt([&] {
-        Textdatei_schliessen();
-        textdatei_ = std::make_unique<QFile>(Host_Pfad(Textdatei_Pfad(verzeichnis, name)));
-        return textdatei_->open(QIODevice::ReadWrite);
-    });
-}
-
-bool Speicher::Textdatei_neu(const QString& verzeichnis, const QString& name) {
-    return Geschuetzt([&] {
-        Textdatei_schliessen();
-        textdatei_ = std::make_unique<QFile>(Host_Pfad(Textdatei_Pfad(verzeichnis, name)));
-        return textdatei_->open(QIODevice::ReadWrite | QIODevice::Truncate);
-    });
-}
-
-bool Speicher::Zeile_schreiben(const QString& zeile) {
-    return Geschuetzt([&] {
-        if (!textdatei_ || !textdatei_->isOpen()) return false;
-        const QByteArray bytes = Windows1252_kodieren(zeile) + QByteArrayLiteral("\r\n");
-        return textdatei_->write(bytes) == bytes.size() && textdatei_->flush();
-    });
-}
-
-bool Speicher::Zeile_anhaengen(const QString& zeile) {
-    return Geschuetzt([&] {
-        if (!textdatei_ || !textdatei_->isOpen()) return false;
-        textdatei_->close();
-        if (!textdatei_->open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-        return Zeile_schreiben(zeile);
-    });
-}
-
-bool Speicher::Zeile_lesen(QString& zeile) {
-    zeile.clear();
-    return Geschuetzt([&] {
-        if (!textdatei_ || !textdatei_->isOpen() || !textdatei_->isReadable() || textdatei_->atEnd())
-            return false;
-        QByteArray bytes = textdatei_->readLine();
-        if (bytes.endsWith('\n')) bytes.chop(1);
-        if (bytes.endsWith('\r')) bytes.chop(1);
-        zeile = Windows1252_dekodieren(bytes);
-        return true;
-    });
-}
-
-bool Speicher::Textdatei_schliessen() {
-    if (!textdatei_ || !textdatei_->isOpen()) return false;
-    const bool ok = textdatei_->flush();
-    textdatei_->close();
-    textdatei_.reset();
-    return ok;
-}
-
-qint64 Speicher::Dateigroesse(const QString& verzeichnis, const QString& name) {
-    QString v = verzeichnis;
-    if (v.endsWith(QLatin1Char('\\'))) v.chop(1);
-    const QString host = Host_Pfad(v + QLatin1Char('\\') + name);
-    if (!Datei_existiert(host)) return -1;
-    return QFile(host).size();
-}
-
-// ------------------------------------------------------------------ sorted output list
-
-namespace {
-
-int Vergleichen(const Ausgabe_Eintrag& a, const Ausgabe_Eintrag& b, char art) {
-    auto drei = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    switch (art) {
-        case 'D':
-            return drei(a.Datum, b.Datum);
-        case 'I':
-            return drei(a.Ganzzahl, b.Ganzzahl);
-        case 'R':
-            return drei(a.Reell, b.Reell);
-        case 'S':
-            return Windows1252_vergleichen(a.Text, b.Text);
-        default:
-            return -1;  // no key: every entry stays behind the others
-    }
-}
-
-}  // namespace
-
-void Sortierte_Ausgabeliste::einfuegen(const Ausgabe_Eintrag& eintrag, char sortierart) {
-    Ausgabe_Eintrag neu = eintrag;
-    neu.Text = neu.Text.left(25);
-    auto it = liste_.begin();
-    while (it != liste_.end() && Vergleichen(*it, neu, sortierart) < 0) ++it;
-    liste_.insert(it, std::move(neu));
+void Speicherfehler_melden(const Speicher& speicher, int art) {
+    Warn_Meldung(QStringLiteral("Der Datensatz wurde nicht gespeichert!"), speicher.Datei_Pfad(art),
+                 speicher.Fehlertext());
 }
 
 }  // namespace bw

@@ -1,56 +1,23 @@
 #pragma once
 
-// Storage layer: file kinds, paths, creation with backup, record access, keys,
-// index and occupancy lists. One instance (the working state) serves the whole program.
+// The working state of the main program: one working copy per file kind, the identity of the
+// apartment last loaded, the index and occupancy lists, and the storage operations on them.
+// Files are opened for each operation and closed after it.
 
-#include <QFile>
 #include <QString>
 #include <array>
-#include <list>
 #include <memory>
 #include <vector>
 
+#include "platform/dateidienste.h"
 #include "records/records.h"
+#include "storage/dateiarten.h"
+#include "storage/listen.h"
+#include "text/textdatei.h"
 
 namespace bw {
 
-// File kinds 0..4.
-enum Dateiart : int {
-    Art_Fewo = 0,     // "Ferienwohnungendatei"
-    Art_Gast = 1,     // "Gastdatei"
-    Art_System = 2,   // "Organisationsdatei"
-    Art_Ferien = 3,   // "Termin- u. Feriendatei"
-    Art_Drucker = 4,  // "Druvorgabendatei"
-};
-constexpr int Anzahl_Dateiarten = 5;
-
-// Entry of the apartment index list (position i holds record i).
-struct Fewo_ZuordnRec_Typ {
-    qint32 FeWo_ID = 0;
-    quint16 Fewo_RecNr = 0;
-    QString HausName;  // at most 25 characters
-    QString FewoName;  // at most 25 characters
-};
-
-// Entry of the guest index list (position i holds record i).
-struct Gast_ZuordnRec__Typ {
-    qint32 Gast_ID = 0;
-    quint16 Gast_RecNr = 0;
-    QString Gast_Name;     // at most 25 characters
-    QString Gast_Vorname;  // at most 25 characters
-};
-
-// One booking of the occupancy list.
-struct Belegung_Typ {
-    quint16 RecNr_Akt = 0;
-    qint32 Gast__Key = 0;
-    quint8 Slot = 0;  // 1..30
-    quint16 Reserve_1 = 0;
-    qint32 Fewo = 0;
-    double Anreise = 0;
-    double ABreise = 0;
-    quint8 BStatus = 0;
-};
+class RecordFile;
 
 // Identity of the apartment last loaded.
 struct Akt_geladen_Fewo_Typ {
@@ -66,28 +33,6 @@ struct Schluessel_Suche {
     int RecNr = 0;
 };
 
-// Entry of the sorted output list.
-struct Ausgabe_Eintrag {
-    quint16 RecNr = 0;
-    quint8 BuchungsNr = 0;
-    QString Text;  // at most 25 characters
-    double Datum = 0;
-    qint32 Ganzzahl = 0;
-    double Reell = 0;
-};
-
-// Ascending list: an entry goes before the first entry whose key is >= its own.
-class Sortierte_Ausgabeliste {
-public:
-    // Sort key 'D' date, 'I' integer, 'R' real, 'S' text (byte-wise in Windows-1252).
-    void einfuegen(const Ausgabe_Eintrag& eintrag, char sortierart);
-    void leeren() { liste_.clear(); }
-    const std::list<Ausgabe_Eintrag>& eintraege() const { return liste_; }
-
-private:
-    std::list<Ausgabe_Eintrag> liste_;
-};
-
 class Speicher {
 public:
     Speicher();
@@ -99,6 +44,7 @@ public:
     Haus_Fewo_DatenRec_Typ& fewo() { return *fewo_; }
     KundenDaten_Typ& gast() { return *gast_; }
     System_File_Rec_Typ& system() { return *system_; }
+    const System_File_Rec_Typ& system() const { return *system_; }
     HolyDay_DatRec_Typ& ferien() { return *ferien_; }
     Drucker_Datei_Rec_Typ& drucker() { return *drucker_; }
 
@@ -114,6 +60,9 @@ public:
     // Zero-fills all working copies, closes handles, forgets the loaded apartment,
     // the booking count and the lists.
     void Alles_leeren();
+
+    // Why the last failed read or write of a record failed, for the user.
+    const QString& Fehlertext() const { return fehler_; }
 
     // --- names and paths (Windows form) ---
     static QString Dateiart_Name(int art);
@@ -140,17 +89,7 @@ public:
     // --- index and occupancy lists ---
     bool Fewo_Liste_aufbauen();
     bool Gast_Liste_aufbauen();
-    const std::vector<Fewo_ZuordnRec_Typ>& Fewo_Liste() const { return fewo_liste_; }
-    const std::vector<Gast_ZuordnRec__Typ>& Gast_Liste() const { return gast_liste_; }
-    const std::list<Belegung_Typ>& Belegungsliste() const { return belegung_; }
-
-    qint32 Fewo_Key_an_Position(int pos) const;
-    int Fewo_Position_von_Key(qint32 key) const;
-    QString Fewo_HausName_von_Key(qint32 key) const;
-    QString Fewo_FewoName_von_Key(qint32 key) const;
-    QString Fewo_Haus_und_FewoName_von_Key(qint32 key) const;  // house, four blanks, apartment
-    Fewo_ZuordnRec_Typ Fewo_Eintrag_von_Key(qint32 key) const;
-    quint16 Gast_RecNr_an_Position(int pos) const;
+    const Listen& listen() const { return listen_; }
 
     // --- settings and printer files ---
     bool Vorgaben_laden();
@@ -158,45 +97,72 @@ public:
     bool Druckervorgaben_laden();
     bool Druckervorgaben_speichern();
 
-    // --- holiday file ---
+    // --- holiday file: the record of a year and group lies behind the header record ---
     struct Ferien_Fund {
+        bool ok = false;  // the file could be read
         bool gefunden = false;
-        int RecNr = 0;
+        int RecNr = 0;  // of the match, else the record count
     };
-    Ferien_Fund Ferien_suchen(int jahr, int gruppe);
-    void Ferien_laden(int jahr, int gruppe);
-    bool Ferien_speichern();
-    // True when the file had to be created just now.
-    bool Ferien_Datei_sicherstellen();
+    Ferien_Fund Ferien_Position(int jahr, int gruppe);
 
-    // --- text files (Windows-1252, CR LF) ---
-    static QString Textdatei_Pfad(const QString& verzeichnis, const QString& name);
-    bool Textdatei_oeffnen(const QString& verzeichnis, const QString& name);
-    bool Textdatei_neu(const QString& verzeichnis, const QString& name);
-    bool Zeile_schreiben(const QString& zeile);
-    bool Zeile_anhaengen(const QString& zeile);
-    bool Zeile_lesen(QString& zeile);
-    bool Textdatei_schliessen();
-    static qint64 Dateigroesse(const QString& verzeichnis, const QString& name);
-
-    // Directory creation, level by level from the left (Windows path, may end with a file name).
-    static bool Verzeichnis_sicherstellen(const QString& pfad);
+    // --- the text file of the serial letters and the protocol (Windows-1252, CR LF) ---
+    static QString Textdatei_Pfad(const QString& verzeichnis, const QString& name) {
+        return Textdatei::Pfad(verzeichnis, name);
+    }
+    bool Textdatei_oeffnen(const QString& verzeichnis, const QString& name) {
+        return textdatei_.oeffnen(verzeichnis, name);
+    }
+    bool Textdatei_neu(const QString& verzeichnis, const QString& name) {
+        return textdatei_.neu(verzeichnis, name);
+    }
+    bool Zeile_schreiben(const QString& zeile) { return textdatei_.Zeile_schreiben(zeile); }
+    bool Zeile_anhaengen(const QString& zeile) { return textdatei_.Zeile_anhaengen(zeile); }
+    bool Zeile_lesen(QString& zeile) { return textdatei_.Zeile_lesen(zeile); }
+    bool Textdatei_schliessen() { return textdatei_.schliessen(); }
+    static qint64 Dateigroesse(const QString& verzeichnis, const QString& name) {
+        return Textdatei::Dateigroesse(verzeichnis, name);
+    }
 
 private:
+    // Keys of a file by record number, valid while the file keeps its size and time.
+    struct Schluesselbestand {
+        QString host;
+        Dateistand stand;
+        std::vector<qint32> nach_satz;
+        std::vector<qint32> sortiert;
+        bool gilt_fuer(const RecordFile& datei) const;
+        void setzen(const RecordFile& datei, std::vector<qint32> schluessel);
+        void vergessen() { host.clear(); }
+    };
+    class Oeffnung;
+
+    // The record file of a kind at its current path (rebound when the file set changed).
+    RecordFile& Datei(int art);
+    void* Kopie(int art);
+    bool Lesen_in_Kopie(RecordFile& datei, int art, qint64 n);
+    // The key set of a kind from the file, or from memory while the file is unchanged.
+    const Schluesselbestand* Schluessel(RecordFile& datei, int art);
+    bool Ferien_speichern_intern();
     // Rewrites a file that holds the working copy of its kind as its only record.
     bool Einzelsatz_ersetzen(int art);
-    // implementation details are the storage layer's own
-    struct Intern;
+
     std::unique_ptr<Haus_Fewo_DatenRec_Typ> fewo_;
     std::unique_ptr<KundenDaten_Typ> gast_;
     std::unique_ptr<System_File_Rec_Typ> system_;
     std::unique_ptr<HolyDay_DatRec_Typ> ferien_;
     std::unique_ptr<Drucker_Datei_Rec_Typ> drucker_;
-    std::array<std::unique_ptr<QFile>, Anzahl_Dateiarten> handles_;
-    std::vector<Fewo_ZuordnRec_Typ> fewo_liste_;
-    std::vector<Gast_ZuordnRec__Typ> gast_liste_;
-    std::list<Belegung_Typ> belegung_;
-    std::unique_ptr<QFile> textdatei_;
+    std::array<std::unique_ptr<RecordFile>, Anzahl_Dateiarten> dateien_;
+    std::array<Schluesselbestand, Anzahl_Dateiarten> schluessel_;
+    Listen listen_;
+    Textdatei textdatei_;
+    QString fehler_;
 };
+
+}  // namespace bw
+
+namespace bw {
+
+// Tells the user that the working copy of a kind could not be stored: the file and the reason.
+void Speicherfehler_melden(const Speicher& speicher, int art);
 
 }  // namespace bw

@@ -436,7 +436,7 @@ TEST_F(Saisonberechnung_Test, BuchungNullZeigtPlatzhalterOhneZuRechnen) {
 
 TEST_F(Saisonberechnung_Test, NeuBerechnenAusDerMaske) {
     ASSERT_TRUE(s.Fewo_Liste_aufbauen());
-    const int position = s.Fewo_Position_von_Key(wohnung_a);
+    const int position = s.listen().Fewo_Position_von_Key(wohnung_a);
     ASSERT_GT(position, 0);
 
     const QString keine_wohnung =

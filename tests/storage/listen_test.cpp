@@ -12,7 +12,8 @@ namespace {
 
 QStringList Gastnamen(const Speicher& s) {
     QStringList namen;
-    for (std::size_t i = 1; i < s.Gast_Liste().size(); ++i) namen << s.Gast_Liste()[i].Gast_Name;
+    for (std::size_t i = 1; i < s.listen().Gast_Liste().size(); ++i)
+        namen << s.listen().Gast_Liste()[i].Gast_Name;
     return namen;
 }
 
@@ -21,10 +22,10 @@ QStringList Gastnamen(const Speicher& s) {
 TEST_F(SpeicherTest, GastlisteNurMitKopfsatz) {
     Datei_schreiben(host(Gast_Pfad()), Gast_Kopf());
     ASSERT_TRUE(s.Gast_Liste_aufbauen());
-    ASSERT_EQ(s.Gast_Liste().size(), 1u);
-    EXPECT_EQ(s.Gast_Liste()[0].Gast_ID, 1234567);
-    EXPECT_TRUE(s.Belegungsliste().empty());
-    EXPECT_EQ(s.Gast_RecNr_an_Position(1), 0);
+    ASSERT_EQ(s.listen().Gast_Liste().size(), 1u);
+    EXPECT_EQ(s.listen().Gast_Liste()[0].Gast_ID, 1234567);
+    EXPECT_TRUE(s.listen().Belegungsliste().empty());
+    EXPECT_EQ(s.listen().Gast_RecNr_an_Position(1), 0);
     EXPECT_FALSE(s.Datei_offen(Art_Gast));
     EXPECT_TRUE(texte().isEmpty());
 }
@@ -38,17 +39,17 @@ TEST_F(SpeicherTest, GastlisteOrdinalSortiert) {
     ASSERT_TRUE(s.Gast_Liste_aufbauen());
     EXPECT_EQ(Gastnamen(s),
               (QStringList{u"Abel"_s, u"Meier"_s, u"Müller"_s, u"Zander"_s, u"meier"_s, u"Ärger"_s}));
-    EXPECT_EQ(s.Gast_Liste()[0].Gast_ID, 1234567);  // position 0 stays
+    EXPECT_EQ(s.listen().Gast_Liste()[0].Gast_ID, 1234567);  // position 0 stays
     // Entries move whole: record number and key belong to the name.
-    for (std::size_t i = 1; i < s.Gast_Liste().size(); ++i) {
-        const Gast_ZuordnRec__Typ& e = s.Gast_Liste()[i];
+    for (std::size_t i = 1; i < s.listen().Gast_Liste().size(); ++i) {
+        const Gast_ZuordnRec__Typ& e = s.listen().Gast_Liste()[i];
         EXPECT_EQ(namen[e.Gast_RecNr - 1], e.Gast_Name);
         EXPECT_EQ(e.Gast_ID, 100 + e.Gast_RecNr - 1);
         EXPECT_EQ(e.Gast_Vorname, u"V"_s);
     }
-    EXPECT_EQ(s.Gast_RecNr_an_Position(1), 6);  // Abel
-    EXPECT_EQ(s.Gast_RecNr_an_Position(7), 0);
-    EXPECT_EQ(s.Gast_RecNr_an_Position(0), 0);
+    EXPECT_EQ(s.listen().Gast_RecNr_an_Position(1), 6);  // Abel
+    EXPECT_EQ(s.listen().Gast_RecNr_an_Position(7), 0);
+    EXPECT_EQ(s.listen().Gast_RecNr_an_Position(0), 0);
 }
 
 TEST_F(SpeicherTest, QuicksortOrdnetWieStabilesSortierenDerSchluessel) {
@@ -72,7 +73,8 @@ TEST_F(SpeicherTest, QuicksortOrdnetWieStabilesSortierenDerSchluessel) {
     EXPECT_EQ(Gastnamen(s), erwartet);
     // Every record appears exactly once.
     std::vector<int> nummern;
-    for (std::size_t i = 1; i < s.Gast_Liste().size(); ++i) nummern.push_back(s.Gast_Liste()[i].Gast_RecNr);
+    for (std::size_t i = 1; i < s.listen().Gast_Liste().size(); ++i)
+        nummern.push_back(s.listen().Gast_Liste()[i].Gast_RecNr);
     std::sort(nummern.begin(), nummern.end());
     for (int i = 0; i < 700; ++i) ASSERT_EQ(nummern[std::size_t(i)], i + 1);
 }
@@ -101,7 +103,8 @@ TEST_F(SpeicherTest, BelegungslisteAusAllenBuchungenMitBeidenDaten) {
     Datei_schreiben(host(Gast_Pfad()), Gast_Kopf() + Bytes(*g) + Bytes(*h));
 
     ASSERT_TRUE(s.Gast_Liste_aufbauen());
-    const std::vector<Belegung_Typ> liste(s.Belegungsliste().begin(), s.Belegungsliste().end());
+    const std::vector<Belegung_Typ> liste(s.listen().Belegungsliste().begin(),
+                                          s.listen().Belegungsliste().end());
     ASSERT_EQ(liste.size(), 3u);
     EXPECT_EQ(liste[0].RecNr_Akt, 1);
     EXPECT_EQ(liste[0].Gast__Key, 4711);
@@ -123,7 +126,7 @@ TEST_F(SpeicherTest, BelegungslisteAusAllenBuchungenMitBeidenDaten) {
 
     // A rebuild starts from scratch.
     ASSERT_TRUE(s.Gast_Liste_aufbauen());
-    EXPECT_EQ(s.Belegungsliste().size(), 3u);
+    EXPECT_EQ(s.listen().Belegungsliste().size(), 3u);
 }
 
 TEST_F(SpeicherTest, FehlendeDateiGibtHinweisUndLeereListen) {
@@ -133,8 +136,8 @@ TEST_F(SpeicherTest, FehlendeDateiGibtHinweisUndLeereListen) {
 
     Dateisatz_setzen(s, u"C:\\Anderswo\\"_s);
     EXPECT_FALSE(s.Gast_Liste_aufbauen());
-    EXPECT_TRUE(s.Gast_Liste().empty());
-    EXPECT_TRUE(s.Belegungsliste().empty());
+    EXPECT_TRUE(s.listen().Gast_Liste().empty());
+    EXPECT_TRUE(s.listen().Belegungsliste().empty());
     EXPECT_FALSE(s.Datei_vorhanden(Art_Gast));  // the notice does not create the file
     const QString hinweis =
         u"> > > Hinweis Datenverzeichnis < < <\r\n\n"
@@ -164,7 +167,7 @@ TEST_F(SpeicherTest, FewolisteNachHausUndFewoNameZusammen) {
                                            Fewosatz(3, 33, u"Haus Seeblick am Strande 12"_s, u"Oben"_s) +
                                            Fewosatz(4, 22, u"AA"_s, u"doppelt"_s));
     ASSERT_TRUE(s.Fewo_Liste_aufbauen());
-    const auto& l = s.Fewo_Liste();
+    const auto& l = s.listen().Fewo_Liste();
     ASSERT_EQ(l.size(), 5u);
     // "AA"+"doppelt" < "AB"+"C" = "ABC" < "A"+"BZ" = "ABZ" < "Haus..."
     EXPECT_EQ(l[1].FewoName, u"doppelt"_s);
@@ -179,59 +182,19 @@ TEST_F(SpeicherTest, FewolisteNachHausUndFewoNameZusammen) {
     };
     for (const Fall f : {Fall{-1, 0}, Fall{0, 0}, Fall{1, 22}, Fall{3, 11}, Fall{4, 33}, Fall{5, 0}}) {
         SCOPED_TRACE(f.pos);
-        EXPECT_EQ(s.Fewo_Key_an_Position(f.pos), f.key);
+        EXPECT_EQ(s.listen().Fewo_Key_an_Position(f.pos), f.key);
     }
-    EXPECT_EQ(s.Fewo_Position_von_Key(22), 2);  // the last position holding the key
-    EXPECT_EQ(s.Fewo_Position_von_Key(1234567), 0);
-    EXPECT_EQ(s.Fewo_Position_von_Key(99), 0);
-    EXPECT_EQ(s.Fewo_HausName_von_Key(22), u"AB"_s);
-    EXPECT_EQ(s.Fewo_FewoName_von_Key(11), u"BZ"_s);
-    EXPECT_EQ(s.Fewo_Haus_und_FewoName_von_Key(11), u"A    BZ"_s);
-    EXPECT_EQ(s.Fewo_Haus_und_FewoName_von_Key(99), QString());
-    EXPECT_EQ(s.Fewo_Eintrag_von_Key(22).Fewo_RecNr, 2);
-    const Fewo_ZuordnRec_Typ leer = s.Fewo_Eintrag_von_Key(99);
+    EXPECT_EQ(s.listen().Fewo_Position_von_Key(22), 2);  // the last position holding the key
+    EXPECT_EQ(s.listen().Fewo_Position_von_Key(1234567), 0);
+    EXPECT_EQ(s.listen().Fewo_Position_von_Key(99), 0);
+    EXPECT_EQ(s.listen().Fewo_HausName_von_Key(22), u"AB"_s);
+    EXPECT_EQ(s.listen().Fewo_FewoName_von_Key(11), u"BZ"_s);
+    EXPECT_EQ(s.listen().Fewo_Haus_und_FewoName_von_Key(11), u"A    BZ"_s);
+    EXPECT_EQ(s.listen().Fewo_Haus_und_FewoName_von_Key(99), QString());
+    EXPECT_EQ(s.listen().Fewo_Eintrag_von_Key(22).Fewo_RecNr, 2);
+    const Fewo_ZuordnRec_Typ leer = s.listen().Fewo_Eintrag_von_Key(99);
     EXPECT_EQ(leer.FeWo_ID, 0);
     EXPECT_TRUE(leer.HausName.isEmpty());
-}
-
-// ------------------------------------------------------------------ sorted output list
-
-TEST(Ausgabeliste, AufsteigendGleicheSchluesselZuletztEingefuegtZuerst) {
-    struct Fall {
-        const char* name;
-        char art;
-        std::vector<Ausgabe_Eintrag> eingaben;
-        std::vector<quint16> reihenfolge;  // record numbers after inserting
-    };
-    auto datum = [](quint16 nr, double d) { return Ausgabe_Eintrag{nr, 0, {}, d, 0, 0}; };
-    auto ganz = [](quint16 nr, qint32 i) { return Ausgabe_Eintrag{nr, 0, {}, 0, i, 0}; };
-    auto reell = [](quint16 nr, double r) { return Ausgabe_Eintrag{nr, 0, {}, 0, 0, r}; };
-    auto text = [](quint16 nr, const QString& t) { return Ausgabe_Eintrag{nr, 0, t, 0, 0, 0}; };
-    const Fall faelle[] = {
-        {"Datum", 'D', {datum(1, 46200), datum(2, 46100), datum(3, 46200), datum(4, 0)}, {4, 2, 3, 1}},
-        {"Ganzzahl", 'I', {ganz(1, 5), ganz(2, -3), ganz(3, 5), ganz(4, 5), ganz(5, 7)}, {2, 4, 3, 1, 5}},
-        {"Reell", 'R', {reell(1, 0.5), reell(2, 0.25), reell(3, 0.5)}, {2, 3, 1}},
-        {"Text Windows-1252",
-         'S',
-         {text(1, u"Äpfel"_s), text(2, u"Zebra"_s), text(3, u"apfel"_s), text(4, u"€uro"_s),
-          text(5, u"Zebra"_s)},
-         {5, 2, 3, 4, 1}},
-        {"unbekannte Art haengt an", 'X', {ganz(1, 5), ganz(2, 1)}, {1, 2}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Sortierte_Ausgabeliste liste;
-        for (const auto& e : f.eingaben) liste.einfuegen(e, f.art);
-        std::vector<quint16> ist;
-        for (const auto& e : liste.eintraege()) ist.push_back(e.RecNr);
-        EXPECT_EQ(ist, f.reihenfolge);
-        liste.leeren();
-        EXPECT_TRUE(liste.eintraege().empty());
-    }
-
-    Sortierte_Ausgabeliste liste;
-    liste.einfuegen(text(1, u"Ein Text mit mehr als fünfundzwanzig Zeichen"_s), 'S');
-    EXPECT_EQ(liste.eintraege().front().Text, u"Ein Text mit mehr als fün"_s);
 }
 
 // ------------------------------------------------------------------ text files

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "calendar/ferien_datei.h"
 #include "platform/dateidienste.h"
 #include "storage/speicher_hilfen.h"
 
@@ -68,7 +69,7 @@ TEST_F(SpeicherTest, ErstellenScheitertAnEinerEbeneDieEineDateiIst) {
     EXPECT_FALSE(s.Satz_speichern(Art_Gast));
     EXPECT_FALSE(s.Vorgaben_speichern());
     EXPECT_FALSE(s.Druckervorgaben_speichern());
-    EXPECT_FALSE(s.Ferien_speichern());
+    EXPECT_FALSE(Ferien_speichern(s));
 }
 
 TEST_F(SpeicherTest, AlteDateiWirdZurSicherung) {
@@ -376,42 +377,42 @@ TEST_F(SpeicherTest, DruckervorgabenSpeichern) {
 // ------------------------------------------------------------------ holiday file
 
 TEST_F(SpeicherTest, FerienDateiSuchenSpeichernAnhaengen) {
-    EXPECT_TRUE(s.Ferien_Datei_sicherstellen());
-    EXPECT_FALSE(s.Ferien_Datei_sicherstellen());
+    EXPECT_TRUE(Ferien_Datei_sicherstellen(s));
+    EXPECT_FALSE(Ferien_Datei_sicherstellen(s));
     ASSERT_EQ(Datei_lesen(host(Ferien_Pfad())).size(), Satzgroesse_Ferien);
 
-    s.Ferien_laden(2026, 2);
+    Ferien_laden(s, 2026, 2);
     EXPECT_EQ(s.ferien().DatRec_Key.Jahr_Ist, 2026);
     EXPECT_EQ(s.ferien().DatRec_Key.Gruppe_Ist, 2);
     EXPECT_EQ(s.ferien().DatRec_Key.Ueberschrift.text(), u"- - Noch kein Eintrag - -"_s);
     EXPECT_EQ(s.ferien().DatRec_Key.Erzeugung, 0);
 
     s.ferien().FerienArray[1].Name.setzen(u"Sommerferien"_s);
-    ASSERT_TRUE(s.Ferien_speichern());
+    ASSERT_TRUE(Ferien_speichern(s));
     EXPECT_NE(s.ferien().DatRec_Key.Erzeugung, 0);
     EXPECT_EQ(s.ferien().DatRec_Key.Aenderung, 0);
 
-    s.Ferien_laden(2026, 1);
+    Ferien_laden(s, 2026, 1);
     s.ferien().FerienArray[1].Name.setzen(u"Gruppe eins"_s);
-    ASSERT_TRUE(s.Ferien_speichern());
+    ASSERT_TRUE(Ferien_speichern(s));
     EXPECT_EQ(Datei_lesen(host(Ferien_Pfad())).size(), 3 * Satzgroesse_Ferien);
 
-    Speicher::Ferien_Fund f = s.Ferien_suchen(2026, 2);
+    Ferien_Fund f = Ferien_suchen(s, 2026, 2);
     EXPECT_TRUE(f.gefunden);
     EXPECT_EQ(f.RecNr, 1);
-    f = s.Ferien_suchen(2026, 1);
+    f = Ferien_suchen(s, 2026, 1);
     EXPECT_EQ(f.RecNr, 2);
-    f = s.Ferien_suchen(2027, 1);
+    f = Ferien_suchen(s, 2027, 1);
     EXPECT_FALSE(f.gefunden);
     EXPECT_EQ(f.RecNr, 3);
-    f = s.Ferien_suchen(0, 0);  // the header record is no table
+    f = Ferien_suchen(s, 0, 0);  // the header record is no table
     EXPECT_FALSE(f.gefunden);
 
     // Saving an existing table overwrites it in place and sets Aenderung.
-    s.Ferien_laden(2026, 2);
+    Ferien_laden(s, 2026, 2);
     EXPECT_EQ(s.ferien().FerienArray[1].Name.text(), u"Sommerferien"_s);
     s.ferien().FerienArray[2].Name.setzen(u"Herbstferien"_s);
-    ASSERT_TRUE(s.Ferien_speichern());
+    ASSERT_TRUE(Ferien_speichern(s));
     const QByteArray datei = Datei_lesen(host(Ferien_Pfad()));
     ASSERT_EQ(datei.size(), 3 * Satzgroesse_Ferien);
     HolyDay_DatRec_Typ gelesen;
@@ -422,15 +423,15 @@ TEST_F(SpeicherTest, FerienDateiSuchenSpeichernAnhaengen) {
 }
 
 TEST_F(SpeicherTest, FerienSpeichernOhneDateiLegtErstDenKopfsatzAn) {
-    s.Ferien_laden(2030, 3);
-    ASSERT_TRUE(s.Ferien_speichern());
+    Ferien_laden(s, 2030, 3);
+    ASSERT_TRUE(Ferien_speichern(s));
     const QByteArray datei = Datei_lesen(host(Ferien_Pfad()));
     ASSERT_EQ(datei.size(), 2 * Satzgroesse_Ferien);
     HolyDay_DatRec_Typ kopf;
     std::memcpy(&kopf, datei.constData(), sizeof kopf);
     EXPECT_EQ(kopf.DatRec_Key.Jahr_Ist, 0);
     EXPECT_EQ(kopf.DatRec_Key.Erzeugung, kopf.DatRec_Key.Aenderung);
-    EXPECT_TRUE(s.Ferien_suchen(2030, 3).gefunden);
+    EXPECT_TRUE(Ferien_suchen(s, 2030, 3).gefunden);
 }
 
 }  // namespace

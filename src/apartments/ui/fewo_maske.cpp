@@ -16,7 +16,9 @@
 #include "apartments/fewo_maske_logik.h"
 #include "apartments/ui/hilfe_fewopreise.h"
 #include "apartments/ui/saison_vorlagen_dialog.h"
-#include "app/ui/hauptfenster.h"
+#include "app/hauptfenster_logik.h"
+#include "platform/meldungen.h"
+#include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "text/anreden.h"
 #include "text/ui/eingabefeld_filter.h"
@@ -114,8 +116,12 @@ private:
     mutable QPointer<QLineEdit> editor_;
 };
 
-TFewo_Maske::TFewo_Maske(TForm1& hauptfenster, QWidget* eltern)
-    : QWidget(eltern), hauptfenster_(hauptfenster), ui(std::make_unique<Ui::TFewo_Maske>()) {
+TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebung& umgebung, QWidget* eltern)
+    : QWidget(eltern),
+      speicher_(speicher),
+      listen_(listen),
+      umgebung_(umgebung),
+      ui(std::make_unique<Ui::TFewo_Maske>()) {
     ui->setupUi(this);
 
     for (const Fewo_Textfeld& f : Fewo_Textfelder()) new Eingabefeld_Filter(feld(f.name), u'T');
@@ -188,7 +194,10 @@ TFewo_Maske::TFewo_Maske(TForm1& hauptfenster, QWidget* eltern)
 
     vorlagen_ = new TForm_SaisVorg(this);
     hilfe_ = new THelp_FewoPreise(this);
-    connect(ui->BitBtn1, &QToolButton::clicked, this, [this] { hilfe_->Zeigen(hauptfenster_.pos()); });
+    connect(ui->BitBtn1, &QToolButton::clicked, this,
+            [this] { hilfe_->Zeigen(umgebung_.Fensterposition()); });
+
+    connect(&listen_, &Listen_Dienst::geaendert, this, &TFewo_Maske::Auswahl_fuellen);
 
     Gitter_einrichten();
     Anredeboxen_fuellen();
@@ -198,14 +207,24 @@ TFewo_Maske::TFewo_Maske(TForm1& hauptfenster, QWidget* eltern)
 
 TFewo_Maske::~TFewo_Maske() = default;
 
+void TFewo_Maske::Auswahl_fuellen() {
+    QComboBox* box = ui->ComboBox_Fewo_DatRecAuswahl;
+    const QStringList texte = Fewo_Auswahl_Texte(listen_.listen().Fewo_Liste());
+    const int position = listen_.listen().Fewo_Position_von_Key(speicher_.Akt_geladen_Fewo.Key);
+    const QSignalBlocker sperre(box);
+    box->clear();
+    box->addItems(texte);
+    box->setCurrentIndex(position >= 0 && position < texte.size() ? position : 0);
+}
+
 QLineEdit* TFewo_Maske::feld(const QString& name) const { return findChild<QLineEdit*>(name); }
 
 // ------------------------------------------------------------------ tab page
 
 void TFewo_Maske::aktivieren() {
     // Unsaved input outlives an activation, e.g. the one that follows closing the template dialog.
-    if (hauptfenster_.Eingabemodus(Maske::FEWO)) return;
-    hauptfenster_.speicher().Arbeitskopie_leeren(Art_Fewo);
+    if (umgebung_.Eingabemodus(Maske::FEWO)) return;
+    speicher_.Arbeitskopie_leeren(Art_Fewo);
     Gitter_einrichten();
     Anredeboxen_fuellen();
     Modus_setzen(false);
@@ -222,7 +241,7 @@ void TFewo_Maske::anzeigemodus() { Modus_setzen(false); }
 
 void TFewo_Maske::Fewo_anzeigen() {
     Gitter_Editor_beenden(true);
-    Haus_Fewo_DatenRec_Typ& fewo = hauptfenster_.speicher().fewo();
+    Haus_Fewo_DatenRec_Typ& fewo = speicher_.fewo();
     ui->Label_Akt_Rec_FEWO->setText(QString::number(fewo.RecNrAkt));
     ui->Label_Fewo_ID->setText(QString::number(fewo.FeWo_Key));
     ui->Label_Datensatz_Fewo_Creat->setText(Fewo_Zeitstempel_Text(fewo.Erzeugung));
@@ -240,7 +259,7 @@ void TFewo_Maske::Fewo_anzeigen() {
 
 void TFewo_Maske::Saisonjahr_zeigen() {
     Preisgitter gitter = Gitter_lesen();
-    ui->Label_Fewo_Saison_Jahr->setText(Saisonjahr_anzeigen(hauptfenster_.speicher().fewo(), gitter));
+    ui->Label_Fewo_Saison_Jahr->setText(Saisonjahr_anzeigen(speicher_.fewo(), gitter));
     Gitter_schreiben(gitter);
 }
 
@@ -288,10 +307,9 @@ void TFewo_Maske::Modus_setzen(bool eingabe) {
 // ------------------------------------------------------------------ buttons
 
 void TFewo_Maske::Eingabe() {
-    if (!Fewo_Eingabe_erlaubt(ui->Label_Akt_Rec_FEWO->text(), ui->Label_Fewo_ID->text(),
-                              hauptfenster_.speicher().fewo()))
+    if (!Fewo_Eingabe_erlaubt(ui->Label_Akt_Rec_FEWO->text(), ui->Label_Fewo_ID->text(), speicher_.fewo()))
         return;
-    hauptfenster_.Eingabemodus_setzen(Maske::FEWO, true);
+    umgebung_.Eingabemodus_setzen(Maske::FEWO, true);
     Modus_setzen(true);
     ui->Edit_HausName->setFocus();
 }
@@ -300,53 +318,54 @@ void TFewo_Maske::Speichern() {
     // Moving the focus also ends a grid cell being edited.
     ui->Edit_F_Vorname->setFocus();
     Gitter_Editor_beenden(true);
-    Modus_setzen(false);
 
-    Speicher& speicher = hauptfenster_.speicher();
-    Haus_Fewo_DatenRec_Typ& fewo = speicher.fewo();
+    Haus_Fewo_DatenRec_Typ& fewo = speicher_.fewo();
     for (const Fewo_Textfeld& f : Fewo_Textfelder()) f.schreiben(fewo, feld(f.name)->text());
     for (const Fewo_Listenfeld& l : Fewo_Listenfelder())
         l.wert(fewo) = Listenposition_speichern(findChild<QComboBox*>(l.box)->currentIndex());
     Saisonjahr_speichern(fewo, Gitter_lesen());
 
-    speicher.Satz_speichern(Art_Fewo);
-    speicher.Fewo_Liste_aufbauen();
-    hauptfenster_.Auswahlboxen_fuellen();
+    if (!speicher_.Satz_speichern(Art_Fewo)) {
+        // The mask stays in input mode with everything the user typed.
+        Speicherfehler_melden(speicher_, Art_Fewo);
+        return;
+    }
+    Modus_setzen(false);
+    listen_.Fewo_Liste_neu();
     Fewo_anzeigen();
-    hauptfenster_.Eingabemodus_setzen(Maske::FEWO, false);
+    umgebung_.Eingabemodus_setzen(Maske::FEWO, false);
 }
 
 void TFewo_Maske::Abbruch() {
     Gitter_Editor_beenden(false);
     Fewo_anzeigen();
     Modus_setzen(false);
-    hauptfenster_.Eingabemodus_setzen(Maske::FEWO, false);
+    umgebung_.Eingabemodus_setzen(Maske::FEWO, false);
 }
 
 void TFewo_Maske::Neuer_Datensatz() {
-    hauptfenster_.speicher().Arbeitskopie_leeren(Art_Fewo);
+    speicher_.Arbeitskopie_leeren(Art_Fewo);
     Fewo_anzeigen();
 }
 
 void TFewo_Maske::Maske_leeren() {
-    hauptfenster_.speicher().Arbeitskopie_leeren(Art_Fewo);
+    speicher_.Arbeitskopie_leeren(Art_Fewo);
     Gitter_schreiben(Preisgitter{});
     Fewo_anzeigen();
 }
 
 void TFewo_Maske::Satz_blaettern(bool vor) {
-    Speicher& speicher = hauptfenster_.speicher();
-    const int recnr = speicher.fewo().RecNrAkt;
+    const int recnr = speicher_.fewo().RecNrAkt;
     if (vor) {
-        speicher.Satz_lesen(Art_Fewo, Fewo_Satz_nachher(recnr));
+        speicher_.Satz_lesen(Art_Fewo, Fewo_Satz_nachher(recnr));
     } else if (const auto vorher = Fewo_Satz_vorher(recnr)) {
-        speicher.Satz_lesen(Art_Fewo, *vorher);
+        speicher_.Satz_lesen(Art_Fewo, *vorher);
     }
     Fewo_anzeigen();
 }
 
 void TFewo_Maske::Jahr_blaettern(int richtung) {
-    Jahr_Schritt(hauptfenster_.speicher().fewo(), richtung);
+    Jahr_Schritt(speicher_.fewo(), richtung);
     Saisonjahr_zeigen();
 }
 
@@ -359,9 +378,8 @@ void TFewo_Maske::Auswahl_oeffnen() {
 
 void TFewo_Maske::Auswahl_uebernehmen() {
     if (ui->Panel_Fewo_ComboBox_DatRec_1->isHidden()) return;
-    Speicher& speicher = hauptfenster_.speicher();
-    speicher.Fewo_laden_per_Schluessel(
-        speicher.Fewo_Key_an_Position(ui->ComboBox_Fewo_DatRecAuswahl->currentIndex()));
+    speicher_.Fewo_laden_per_Schluessel(
+        listen_.listen().Fewo_Key_an_Position(ui->ComboBox_Fewo_DatRecAuswahl->currentIndex()));
     ui->Panel_Fewo_ComboBox_DatRec_1->hide();
     Fewo_anzeigen();
 }
@@ -373,13 +391,13 @@ void TFewo_Maske::Vorlage_speichern() {
     vorlage_gespeichert_ = true;
     Gitter_Editor_beenden(true);
     vorlagen_->Vorlage_setzen(Vorlage_aus_Preisgitter(Gitter_lesen()));
-    vorlagen_->Oeffnen(false, hauptfenster_.pos());
+    vorlagen_->Oeffnen(false, umgebung_.Fensterposition());
     Abbruch();
 }
 
 void TFewo_Maske::Vorlage_einfuegen() {
     Gitter_Editor_beenden(true);
-    if (!vorlagen_->Oeffnen(true, hauptfenster_.pos())) return;
+    if (!vorlagen_->Oeffnen(true, umgebung_.Fensterposition())) return;
     Preisgitter gitter = Gitter_lesen();
     Vorlage_in_Preisgitter(vorlagen_->Vorlage(), gitter);
     Gitter_schreiben(gitter);

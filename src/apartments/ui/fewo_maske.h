@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "apartments/saison.h"
-#include "app/ui/reiterseite.h"
+#include "app/maskenumgebung.h"
 
 class QLineEdit;
 class QTableWidget;
@@ -15,7 +15,8 @@ class TFewo_Maske;
 
 namespace bw {
 
-class TForm1;
+class Listen_Dienst;
+class Speicher;
 class TForm_SaisVorg;
 class THelp_FewoPreise;
 class Preisgitter_Delegat;
@@ -25,7 +26,8 @@ class Preisgitter_Delegat;
 class TFewo_Maske : public QWidget, public Reiterseite {
     Q_OBJECT
 public:
-    explicit TFewo_Maske(TForm1& hauptfenster, QWidget* eltern = nullptr);
+    TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebung& umgebung,
+                QWidget* eltern = nullptr);
     ~TFewo_Maske() override;
 
     // Show apartment: every field from the working copy, the grid from its current season year.
@@ -67,7 +69,12 @@ private:
     void Gitter_Enter(int zeile, int spalte);
     QLineEdit* feld(const QString& name) const;
 
-    TForm1& hauptfenster_;
+    // Fills the selection list from the apartment list.
+    void Auswahl_fuellen();
+
+    Speicher& speicher_;
+    Listen_Dienst& listen_;
+    Maskenumgebung& umgebung_;
     std::unique_ptr<Ui::TFewo_Maske> ui;
     Preisgitter_Delegat* delegat_ = nullptr;
     TForm_SaisVorg* vorlagen_ = nullptr;

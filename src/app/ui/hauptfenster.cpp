@@ -1,8 +1,7 @@
 #include "app/ui/hauptfenster.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -14,14 +13,15 @@
 #include <QVBoxLayout>
 
 #include "apartments/ui/fewo_maske.h"
+#include "app/programmlauf.h"
 #include "app/standardvorgaben.h"
 #include "app/ui/meldungsfeld.h"
 #include "app/ui/reiterleiste.h"
-#include "app/ui/reiterseite.h"
 #include "app/ui/vorgaben_seite.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "spatax/ui/kurbeitragsrechner.h"
+#include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 
 namespace bw {
@@ -74,29 +74,13 @@ void Box_fuellen(QComboBox* box, const QStringList& texte, int auswahl) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), speicher_(std::make_unique<Speicher>()) {
+TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
+    : QMainWindow(eltern), speicher_(speicher), listen_(listen) {
     setObjectName(QStringLiteral("Form1"));
     setAutoFillBackground(true);
+    setWindowTitle(Fenstertitel());
     Seiten_aufbauen();
-
-    // Creation handler: defaults, then the settings file, then the printer.
-    Vorgaben_zuruecksetzen();
-    const QString vorgabendatei = Vorgabendatei_Pfad(speicher_->system().Datei.Sys__File_Pfad_self.text());
-    if (speicher_->Vorgaben_laden()) {
-        // The boxes stand for the stored settings until the settings tab shows them;
-        // otherwise the exit would overwrite the stored choices with the boxes' start state.
-        cb_speichern_->setChecked(speicher_->system().Drucker_Einst.speichern);
-        cb_karteikarte_->setChecked(speicher_->system().Karteik_erlaubt);
-    } else {
-        Info_Meldung(Standardvorgaben_Hinweis(vorgabendatei));
-    }
-    speicher_->system().Drucker_Einst.laden = cb_laden_->isChecked();
-    if (!speicher_->system().Drucker_Einst.laden || !speicher_->Druckervorgaben_laden()) {
-        // Without a printer file the record starts valid and empty; the sections take the
-        // printer's own state once printing reads it.
-        speicher_->Arbeitskopie_leeren(Art_Drucker);
-        speicher_->drucker().Gueltig = 1;
-    }
+    connect(&listen_, &Listen_Dienst::geaendert, this, &TForm1::Auswahlboxen_fuellen);
 
     infobox_ = new QDialog(this);
     infobox_->setObjectName(QStringLiteral("AboutBox"));
@@ -106,7 +90,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), speicher_(std::make_uniqu
                                                      "Vers. 5.6.06 (Beta) "),
                                       infobox_));
 
-    kurbeitragsrechner_ = new TForm3(speicher_->system().Kurtaxe, this);
+    kurbeitragsrechner_ = new TForm3(speicher_.system().Kurtaxe, this);
 
     uhr_ = new QTimer(this);
     uhr_->setInterval(1000);
@@ -119,15 +103,17 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), speicher_(std::make_uniqu
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    // Shutdown: the check boxes go into the settings, then settings and printer files are written.
-    auto& s = speicher_->system();
-    s.Karteik_erlaubt = cb_karteikarte_->isChecked();
-    s.Drucker_Einst.laden = cb_laden_->isChecked();
-    s.Drucker_Einst.speichern = cb_speichern_->isChecked();
-    speicher_->Vorgaben_speichern();
-    if (cb_speichern_->isChecked()) speicher_->Druckervorgaben_speichern();
-    // The tabs go first: their masks work on the storage state, a member of this window.
+    // The tabs go first: their masks work on the storage state.
     delete takeCentralWidget();
+}
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+    // The end of the run: settings and printer files; a file that cannot be written is shown.
+    if (!beendet_) {
+        beendet_ = true;
+        Programm_beenden(speicher_);
+    }
+    QMainWindow::closeEvent(ereignis);
 }
 
 void TForm1::Seiten_aufbauen() {
@@ -155,10 +141,13 @@ void TForm1::Seiten_aufbauen() {
     {
         auto* g = new QGridLayout(seiten[Reiter_Kalender]);
         g->addWidget(Beschriftung(QStringLiteral("Heute:"), nullptr, seiten[Reiter_Kalender]), 0, 0);
-        g->addWidget(Beschriftung(QString(), "Label_Akt_Datum", seiten[Reiter_Kalender]), 0, 1);
-        g->addWidget(Beschriftung(QString(), "Label_akt_Zeit", seiten[Reiter_Kalender]), 0, 2);
+        datum_kalender_ = Beschriftung(QString(), "Label_Akt_Datum", seiten[Reiter_Kalender]);
+        zeit_kalender_ = Beschriftung(QString(), "Label_akt_Zeit", seiten[Reiter_Kalender]);
+        fewos_kalender_ = Auswahlbox("ComboBox_Fewos_Kalender", seiten[Reiter_Kalender]);
+        g->addWidget(datum_kalender_, 0, 1);
+        g->addWidget(zeit_kalender_, 0, 2);
         g->addWidget(Beschriftung(QStringLiteral("Ferienwohnung:"), nullptr, seiten[Reiter_Kalender]), 1, 0);
-        g->addWidget(Auswahlbox("ComboBox_Fewos_Kalender", seiten[Reiter_Kalender]), 1, 1, 1, 2);
+        g->addWidget(fewos_kalender_, 1, 1, 1, 2);
         g->setColumnStretch(3, 1);
         g->setRowStretch(2, 1);
     }
@@ -166,7 +155,7 @@ void TForm1::Seiten_aufbauen() {
     {
         auto* l = new QVBoxLayout(seiten[Reiter_FEWO]);
         l->setContentsMargins(0, 0, 0, 0);
-        auto* maske = new TFewo_Maske(*this, seiten[Reiter_FEWO]);
+        auto* maske = new TFewo_Maske(speicher_, listen_, *this, seiten[Reiter_FEWO]);
         l->addWidget(maske);
         Seite_registrieren(Reiter_FEWO, maske);
     }
@@ -174,11 +163,15 @@ void TForm1::Seiten_aufbauen() {
     {
         auto* g = new QGridLayout(seiten[Reiter_Gast]);
         g->addWidget(Beschriftung(QStringLiteral("Gast:"), nullptr, seiten[Reiter_Gast]), 0, 0);
-        g->addWidget(Auswahlbox("ComboBox_Gastausgabe", seiten[Reiter_Gast]), 0, 1);
-        g->addWidget(Beschriftung(QString(), "Label_K_Akt_Datum", seiten[Reiter_Gast]), 0, 2);
-        g->addWidget(Beschriftung(QString(), "Label_K_Akt_Zeit", seiten[Reiter_Gast]), 0, 3);
+        gaeste_ = Auswahlbox("ComboBox_Gastausgabe", seiten[Reiter_Gast]);
+        datum_gast_ = Beschriftung(QString(), "Label_K_Akt_Datum", seiten[Reiter_Gast]);
+        zeit_gast_ = Beschriftung(QString(), "Label_K_Akt_Zeit", seiten[Reiter_Gast]);
+        fewos_gast_ = Auswahlbox("ComboBox_Kundendaten_Fewos", seiten[Reiter_Gast]);
+        g->addWidget(gaeste_, 0, 1);
+        g->addWidget(datum_gast_, 0, 2);
+        g->addWidget(zeit_gast_, 0, 3);
         g->addWidget(Beschriftung(QStringLiteral("Ferienwohnung:"), nullptr, seiten[Reiter_Gast]), 1, 0);
-        g->addWidget(Auswahlbox("ComboBox_Kundendaten_Fewos", seiten[Reiter_Gast]), 1, 1);
+        g->addWidget(fewos_gast_, 1, 1);
         g->setColumnStretch(4, 1);
         g->setRowStretch(2, 1);
     }
@@ -186,12 +179,9 @@ void TForm1::Seiten_aufbauen() {
     {
         auto* l = new QVBoxLayout(seiten[Reiter_Vorgaben]);
         l->setContentsMargins(0, 0, 0, 0);
-        auto* vorgaben = new TVorgaben_Seite(*this, seiten[Reiter_Vorgaben]);
+        auto* vorgaben = new TVorgaben_Seite(speicher_, listen_, *this, seiten[Reiter_Vorgaben]);
         l->addWidget(vorgaben);
         Seite_registrieren(Reiter_Vorgaben, vorgaben);
-        cb_laden_ = vorgaben->Box_Drucker_laden();
-        cb_speichern_ = vorgaben->Box_Drucker_speichern();
-        cb_karteikarte_ = vorgaben->Box_Karteikarte();
         // After the file set changed the masks show empty again.
         vorgaben->Masken_zeigen_setzen([this] {
             for (int reiter : {Reiter_FEWO, Reiter_Gast})
@@ -207,12 +197,6 @@ void TForm1::Seiten_aufbauen() {
         if (infobox_ && infobox_->isVisible()) infobox_->hide();
     });
     resize(1120, 740);
-}
-
-void TForm1::Vorgaben_zuruecksetzen() {
-    speicher_->Alles_leeren();
-    Standardvorgaben_setzen(speicher_->system(), Jetzt());
-    setWindowTitle(Fenstertitel());
 }
 
 bool TForm1::Eingabefarbe_sichtbar() const { return palette().color(QPalette::Window) == Eingabefarbe(); }
@@ -238,19 +222,6 @@ bool TForm1::event(QEvent* ereignis) {
     return QMainWindow::event(ereignis);
 }
 
-void TForm1::Liste_aufbauen(int art) {
-    // A missing file is reported once; afterwards its list keeps what it had.
-    if (!speicher_->Datei_vorhanden(art)) {
-        const QString pfad = speicher_->Datei_Pfad(art);
-        if (gemeldete_dateien_.contains(pfad)) return;
-        gemeldete_dateien_.insert(pfad);
-    }
-    if (art == Art_Fewo)
-        speicher_->Fewo_Liste_aufbauen();
-    else
-        speicher_->Gast_Liste_aufbauen();
-}
-
 void TForm1::Aktivierung() {
     if (in_aktivierung_) return;
     if (infobox_ && infobox_->isVisible()) {
@@ -260,27 +231,23 @@ void TForm1::Aktivierung() {
     in_aktivierung_ = true;
     // A window that is red because of an input mode is not the colour to return to.
     if (!Eingabefarbe_sichtbar()) farbe_gemerkt_ = palette().color(QPalette::Window);
-    aktuelles_jahr_ = Heute().year();
 
     // An apartment being edited keeps its working copy; its mask decides at its activation.
-    if (!Eingabemodus(Maske::FEWO)) speicher_->Arbeitskopie_leeren(Art_Fewo);
-    speicher_->Arbeitskopie_leeren(Art_Gast);
-    Liste_aufbauen(Art_Fewo);
-    Liste_aufbauen(Art_Gast);
-    Auswahlboxen_fuellen();
+    if (!Eingabemodus(Maske::FEWO)) speicher_.Arbeitskopie_leeren(Art_Fewo);
+    speicher_.Arbeitskopie_leeren(Art_Gast);
+    // The boxes refill from the lists service's announcement.
+    listen_.Aktivierung();
     for (Reiterseite* seite : seiten_)
         if (seite) seite->aktivieren();
     in_aktivierung_ = false;
 }
 
 void TForm1::Auswahlboxen_fuellen() {
-    const QStringList fewos = Fewo_Auswahl_Texte(speicher_->Fewo_Liste());
-    const int position = speicher_->Fewo_Position_von_Key(speicher_->Akt_geladen_Fewo.Key);
-    for (const char* name :
-         {"ComboBox_Kundendaten_Fewos", "ComboBox_Fewos_Kalender", "ComboBox_Fewo_DatRecAuswahl"})
-        Box_fuellen(findChild<QComboBox*>(QLatin1String(name)), fewos, position);
-    Box_fuellen(findChild<QComboBox*>(QStringLiteral("ComboBox_Gastausgabe")),
-                Gast_Auswahl_Texte(speicher_->Gast_Liste()), 0);
+    const Listen& listen = listen_.listen();
+    const QStringList fewos = Fewo_Auswahl_Texte(listen.Fewo_Liste());
+    const int position = listen.Fewo_Position_von_Key(speicher_.Akt_geladen_Fewo.Key);
+    for (QComboBox* box : {fewos_gast_, fewos_kalender_}) Box_fuellen(box, fewos, position);
+    Box_fuellen(gaeste_, Gast_Auswahl_Texte(listen.Gast_Liste()), 0);
 }
 
 void TForm1::Reiterwechsel(int neu) {
@@ -299,12 +266,8 @@ void TForm1::Reiterwechsel(int neu) {
     if (alt == Reiter_FEWO) maske_verlassen(Reiter_FEWO, Maske::FEWO);
     if (alt == Reiter_Gast) maske_verlassen(Reiter_Gast, Maske::GAST);
     if (alt == Reiter_Vorgaben && Eingabemodus(Maske::Vorgaben)) {
-        if (Ja_Nein_Frage(Frage_Vorgaben_nicht_bestaetigt())) {
-            for (const QString& name : Vorgaben_OK_Knoepfe()) {
-                auto* knopf = findChild<QAbstractButton*>(name);
-                if (knopf && knopf->isEnabled()) knopf->click();
-            }
-        }
+        if (Ja_Nein_Frage(Frage_Vorgaben_nicht_bestaetigt()) && seiten_[Reiter_Vorgaben])
+            seiten_[Reiter_Vorgaben]->speichern_druecken();
         while (Eingabemodus(Maske::Vorgaben)) Eingabemodus_setzen(Maske::Vorgaben, false);
     }
     if (neu >= 0 && neu < static_cast<int>(seiten_.size()) && seiten_[neu]) seiten_[neu]->angezeigt();
@@ -314,18 +277,16 @@ void TForm1::Uhr_stellen() {
     const QDateTime jetzt = Jetzt_Zeit();
     const QString datum = jetzt.date().toString(QStringLiteral("dd.MM.yyyy"));
     const QString zeit = jetzt.time().toString(QStringLiteral("hh:mm:ss"));
-    const auto setzen = [this](const char* name, const QString& text) {
-        if (auto* label = findChild<QLabel*>(QLatin1String(name))) label->setText(text);
-    };
-    setzen("Label_Akt_Datum", datum);
-    setzen("Label_akt_Zeit", zeit);
-    setzen("Label_K_Akt_Datum", datum + QLatin1Char(' '));
-    setzen("Label_K_Akt_Zeit", zeit + QLatin1Char(' '));
+    datum_kalender_->setText(datum);
+    zeit_kalender_->setText(zeit);
+    datum_gast_->setText(datum + QLatin1Char(' '));
+    zeit_gast_->setText(zeit + QLatin1Char(' '));
 }
 
-void TForm1::Meldung_zeigen(int links, int oben, const QColor& grund, const QString& titel,
-                            const QColor& textfarbe, const QString& text) {
-    meldungsfeld_->zeigen(links, oben, grund, titel, textfarbe, text);
+void TForm1::Meldung_zeigen(int links, int oben, Farbe grund, const QString& titel, Farbe textfarbe,
+                            const QString& text) {
+    meldungsfeld_->zeigen(links, oben, QColor(grund.rot, grund.gruen, grund.blau), titel,
+                          QColor(textfarbe.rot, textfarbe.gruen, textfarbe.blau), text);
 }
 
 void TForm1::Meldung_schliessen() { meldungsfeld_->schliessen(); }

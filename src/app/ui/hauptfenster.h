@@ -2,13 +2,11 @@
 
 #include <QColor>
 #include <QMainWindow>
-#include <QSet>
 #include <array>
-#include <memory>
 
 #include "app/hauptfenster_logik.h"
+#include "app/maskenumgebung.h"
 
-class QCheckBox;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -17,9 +15,9 @@ class QTimer;
 
 namespace bw {
 
+class Listen_Dienst;
 class Meldungsfeld;
 class Reiterleiste;
-class Reiterseite;
 class Speicher;
 class TForm3;
 
@@ -33,62 +31,60 @@ enum Reiter : int {
     Reiter_Info = 5,
 };
 
-// The main window: six owner-drawn tabs, input modes with the red window, the tab guard,
-// the clock, the message panel; start-up in the constructor, shutdown in the destructor.
-class TForm1 : public QMainWindow {
+// The main window: six owner-drawn tabs hosting the masks, input modes with the red window,
+// the tab guard, the clock, the message panel. It works on the working state that main()
+// started; closing it ends the run (settings and printer files written).
+class TForm1 : public QMainWindow, public Maskenumgebung {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* eltern = nullptr);
+    TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern = nullptr);
     ~TForm1() override;
 
-    Speicher& speicher() { return *speicher_; }
+    Speicher& speicher() { return speicher_; }
     QTabWidget* reiter() const { return reiter_; }
     Reiterleiste* reiterleiste() const { return leiste_; }
 
-    void Eingabemodus_setzen(Maske maske, bool an);
-    bool Eingabemodus(Maske maske) const { return modi_.aktiv(maske); }
+    // Input modes, placement and the message panel for the masks.
+    void Eingabemodus_setzen(Maske maske, bool an) override;
+    bool Eingabemodus(Maske maske) const override { return modi_.aktiv(maske); }
+    QPoint Fensterposition() const override { return pos(); }
+    void Meldung_zeigen(int links, int oben, Farbe grund, const QString& titel, Farbe textfarbe,
+                        const QString& text) override;
+    void Meldung_schliessen() override;
+
     bool Eingabefarbe_sichtbar() const;
     static QColor Eingabefarbe() { return QColor(255, 0, 0); }
 
     // Reloads the lists and clears the masks; runs at every activation of the window.
     void Aktivierung();
-    // Resets the settings to the defaults (clearing the whole working state) and sets the caption.
-    void Vorgaben_zuruecksetzen();
-
-    void Meldung_zeigen(int links, int oben, const QColor& grund, const QString& titel,
-                        const QColor& textfarbe, const QString& text);
-    void Meldung_schliessen();
     Meldungsfeld* meldungsfeld() const { return meldungsfeld_; }
-
-    // A mask registers itself for its tab (activation, tab guard, showing).
-    void Seite_registrieren(int reiter, Reiterseite* seite);
 
     QDialog* infobox() const { return infobox_; }
     // The spa-tax calculator, created at start and shown by the guest mask.
     TForm3* kurbeitragsrechner() const { return kurbeitragsrechner_; }
 
-    // Fills the apartment and guest selection boxes from the index lists.
-    void Auswahlboxen_fuellen();
-
 protected:
     bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void Seiten_aufbauen();
+    void Seite_registrieren(int reiter, Reiterseite* seite);
     void Reiterwechsel(int neu);
     void Uhr_stellen();
     void Fensterfarbe(const QColor& farbe);
-    void Liste_aufbauen(int art);
+    // Fills the window's own apartment and guest boxes from the index lists.
+    void Auswahlboxen_fuellen();
 
-    std::unique_ptr<Speicher> speicher_;
+    Speicher& speicher_;
+    Listen_Dienst& listen_;
     Eingabemodi modi_;
     QColor farbe_gemerkt_;
     QString fokus_text_;
-    int aktuelles_jahr_ = 0;
     int reiter_alt_ = Reiter_Kalender;
     bool in_aktivierung_ = false;
-    QSet<QString> gemeldete_dateien_;
+    bool beendet_ = false;
     std::array<Reiterseite*, 6> seiten_{};
 
     QTabWidget* reiter_ = nullptr;
@@ -97,9 +93,13 @@ private:
     QDialog* infobox_ = nullptr;
     TForm3* kurbeitragsrechner_ = nullptr;
     QTimer* uhr_ = nullptr;
-    QCheckBox* cb_laden_ = nullptr;
-    QCheckBox* cb_speichern_ = nullptr;
-    QCheckBox* cb_karteikarte_ = nullptr;
+    QLabel* datum_kalender_ = nullptr;
+    QLabel* zeit_kalender_ = nullptr;
+    QLabel* datum_gast_ = nullptr;
+    QLabel* zeit_gast_ = nullptr;
+    QComboBox* fewos_kalender_ = nullptr;
+    QComboBox* fewos_gast_ = nullptr;
+    QComboBox* gaeste_ = nullptr;
 };
 
 }  // namespace bw

@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 
 #include "app/hauptfenster_logik.h"
-#include "app/ui/hauptfenster.h"
+#include "app/programmlauf.h"
 #include "platform/dateidienste.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "spatax/ui/kurtaxe_panel.h"
+#include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "ui_vorgaben_seite.h"
 
@@ -22,8 +23,13 @@ namespace {
 const QString Marke = QStringLiteral("◄");
 }
 
-TVorgaben_Seite::TVorgaben_Seite(TForm1& hauptfenster, QWidget* eltern)
-    : QWidget(eltern), hauptfenster_(hauptfenster), ui(std::make_unique<Ui::TVorgaben_Seite>()) {
+TVorgaben_Seite::TVorgaben_Seite(Speicher& speicher, Listen_Dienst& listen, Maskenumgebung& umgebung,
+                                 QWidget* eltern)
+    : QWidget(eltern),
+      speicher_(speicher),
+      listen_(listen),
+      umgebung_(umgebung),
+      ui(std::make_unique<Ui::TVorgaben_Seite>()) {
     ui->setupUi(this);
 
     berichtsnamen_ = {
@@ -80,23 +86,16 @@ TVorgaben_Seite::TVorgaben_Seite(TForm1& hauptfenster, QWidget* eltern)
         vorgaben(), [this](bool an) { Eingabemodus(an); }, ui->Platz_Kurtaxe_Panel);
     ui->Layout_Platz_Kurtaxe_Panel->addWidget(kurtaxe_);
 
-    // The check boxes keep their start state ("laden" and "speichern" checked) until the tab
-    // is shown: the main window reads them before the record is complete.
     Alle_Gruppen_zeigen();
+    Optionen_zeigen();
     Hinweise_zeigen();
 }
 
 TVorgaben_Seite::~TVorgaben_Seite() = default;
 
-Speicher& TVorgaben_Seite::speicher() const { return hauptfenster_.speicher(); }
+System_File_Rec_Typ& TVorgaben_Seite::vorgaben() const { return speicher_.system(); }
 
-System_File_Rec_Typ& TVorgaben_Seite::vorgaben() const { return hauptfenster_.speicher().system(); }
-
-QCheckBox* TVorgaben_Seite::Box_Drucker_laden() const { return ui->CB_Load_Druckereinstellungen; }
-QCheckBox* TVorgaben_Seite::Box_Drucker_speichern() const { return ui->CB_Save_Druckereinstellungen; }
-QCheckBox* TVorgaben_Seite::Box_Karteikarte() const { return ui->CB_Gast_Karteikarte_zulassen; }
-
-void TVorgaben_Seite::Eingabemodus(bool an) { hauptfenster_.Eingabemodus_setzen(Maske::Vorgaben, an); }
+void TVorgaben_Seite::Eingabemodus(bool an) { umgebung_.Eingabemodus_setzen(Maske::Vorgaben, an); }
 
 // ---------------------------------------------------------------- groups
 
@@ -265,14 +264,24 @@ void TVorgaben_Seite::Hinweise_zeigen() {
     ui->Label_Rechner_Avail->setText(r.Avail);
 }
 
-void TVorgaben_Seite::angezeigt() {
-    Alle_Gruppen_zeigen();
+void TVorgaben_Seite::Optionen_zeigen() {
     const System_File_Rec_Typ& s = vorgaben();
     ui->CB_Gast_Karteikarte_zulassen->setChecked(s.Karteik_erlaubt);
     ui->CB_Load_Druckereinstellungen->setChecked(s.Drucker_Einst.laden);
     ui->CB_Save_Druckereinstellungen->setChecked(s.Drucker_Einst.speichern);
+}
+
+void TVorgaben_Seite::angezeigt() {
+    Alle_Gruppen_zeigen();
+    Optionen_zeigen();
     Hinweise_zeigen();
     kurtaxe_->anzeigen();
+}
+
+void TVorgaben_Seite::speichern_druecken() {
+    for (const QString& name : Vorgaben_OK_Knoepfe())
+        for (const Gruppendaten& g : gruppen_)
+            if (g.ok->objectName() == name && g.ok->isEnabled()) g.ok->click();
 }
 
 // ---------------------------------------------------------------- data files
@@ -290,10 +299,9 @@ void TVorgaben_Seite::Dateisatz_schreiben(const Dateisatz_Felder& felder) {
 }
 
 void TVorgaben_Seite::Dateisatz_uebernehmen() {
-    Speicher& sp = speicher();
     // The masks must not keep records of the old files.
-    sp.Arbeitskopie_leeren(Art_Gast);
-    sp.Arbeitskopie_leeren(Art_Fewo);
+    speicher_.Arbeitskopie_leeren(Art_Gast);
+    speicher_.Arbeitskopie_leeren(Art_Fewo);
 
     Dateisatz_speichern(vorgaben(), Dateisatz_lesen());
     Gruppe_zeigen(Gruppe::Dateien);
@@ -301,9 +309,7 @@ void TVorgaben_Seite::Dateisatz_uebernehmen() {
     Hinweise_zeigen();
 
     // Building a list starts it empty, so a missing file leaves no entries of the old one.
-    sp.Gast_Liste_aufbauen();
-    sp.Fewo_Liste_aufbauen();
-    hauptfenster_.Auswahlboxen_fuellen();
+    listen_.Dateisatz_gewechselt();
     if (masken_zeigen_) masken_zeigen_();
 }
 
@@ -346,19 +352,19 @@ void TVorgaben_Seite::Vorgaben_Reset() {
         Eingabemodus(false);
         return;
     }
-    hauptfenster_.Vorgaben_zuruecksetzen();
+    Vorgaben_zuruecksetzen(speicher_);
     // Clearing the working state also cleared the printer record; it starts again as after a
     // start without printer file.
-    Druckereinstellungen_zuruecksetzen(speicher().drucker());
+    Druckereinstellungen_zuruecksetzen(speicher_.drucker());
     angezeigt();
     Dateisatz_uebernehmen();
     // Every group is back in display mode, so no change mode is left to count.
-    while (hauptfenster_.Eingabemodus(Maske::Vorgaben)) Eingabemodus(false);
+    while (umgebung_.Eingabemodus(Maske::Vorgaben)) Eingabemodus(false);
 }
 
 void TVorgaben_Seite::Drucker_Reset() {
     if (Ja_Nein_Frage(Frage_Druckereinstellungen_zuruecksetzen()))
-        Druckereinstellungen_zuruecksetzen(speicher().drucker());
+        Druckereinstellungen_zuruecksetzen(speicher_.drucker());
 }
 
 }  // namespace bw

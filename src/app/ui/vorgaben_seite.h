@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/ui/reiterseite.h"
+#include "app/maskenumgebung.h"
 #include "app/vorgaben_logik.h"
 
 class QCheckBox;
@@ -19,7 +19,7 @@ class TVorgaben_Seite;
 namespace bw {
 
 class Kurtaxe_Panel;
-class TForm1;
+class Listen_Dienst;
 class Speicher;
 
 // The settings tab: every group shows a part of the settings record and edits it with the
@@ -40,12 +40,15 @@ public:
     };
     static constexpr int Anzahl_Gruppen = 8;
 
-    TVorgaben_Seite(TForm1& hauptfenster, QWidget* eltern = nullptr);
+    TVorgaben_Seite(Speicher& speicher, Listen_Dienst& listen, Maskenumgebung& umgebung,
+                    QWidget* eltern = nullptr);
     ~TVorgaben_Seite() override;
 
     // Showing the tab: every group shows the record in display mode, the check boxes follow
     // the record, the labels are refreshed.
     void angezeigt() override;
+    // Tab guard: "OK" for every group in change mode, in the order the guard confirms them.
+    void speichern_druecken() override;
 
     // The three-button protocol.
     void Gruppe_aendern(Gruppe gruppe);
@@ -58,11 +61,6 @@ public:
     // The settings reset and the printer reset, each with its question.
     void Vorgaben_Reset();
     void Drucker_Reset();
-
-    // The printer and record-card options; the main window reads them at start and exit.
-    QCheckBox* Box_Drucker_laden() const;
-    QCheckBox* Box_Drucker_speichern() const;
-    QCheckBox* Box_Karteikarte() const;
 
     // Called after the file set changed and the lists were rebuilt, so that the guest and
     // apartment masks show their (now empty) working copies.
@@ -96,11 +94,13 @@ private:
     void Berichtsverzeichnis_waehlen();
     void Optionen_uebernehmen();
     void Eingabemodus(bool an);
+    void Optionen_zeigen();
 
-    Speicher& speicher() const;
     System_File_Rec_Typ& vorgaben() const;
 
-    TForm1& hauptfenster_;
+    Speicher& speicher_;
+    Listen_Dienst& listen_;
+    Maskenumgebung& umgebung_;
     std::unique_ptr<Ui::TVorgaben_Seite> ui;
     std::array<Gruppendaten, Anzahl_Gruppen> gruppen_;
     std::array<QLineEdit*, Anzahl_Berichtsdateien> berichtsnamen_{};

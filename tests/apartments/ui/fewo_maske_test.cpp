@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,18 +13,24 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 #include "apartments/fewo_maske_logik.h"
 #include "apartments/saison.h"
 #include "apartments/ui/fewo_maske.h"
 #include "apartments/ui/hilfe_fewopreise.h"
 #include "apartments/ui/saison_vorlagen_dialog.h"
+#include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "platform/uhr.h"
+#include "storage/listen_dienst.h"
 #include "storage/speicher.h"
+#include "support/test_maskenumgebung.h"
 #include "support/test_umgebung.h"
 #include "text/ui/eingabefeld_filter.h"
 
@@ -35,17 +42,35 @@ namespace {
 constexpr int Satzgroesse = sizeof(Haus_Fewo_DatenRec_Typ);
 constexpr int Aenderung_Offset = offsetof(Haus_Fewo_DatenRec_Typ, Aenderung);
 
+// The mask alone, in a stand-in for the main window, on a started working state.
 class FewoMaske : public ::testing::Test {
 protected:
-    test::Testumgebung umgebung;
-    std::unique_ptr<TForm1> fenster = std::make_unique<TForm1>();
+    FewoMaske() {
+        Programm_starten(speicher_);
+        maske_ = std::make_unique<TFewo_Maske>(speicher_, listen, fenster);
+    }
 
-    TFewo_Maske* maske() const { return fenster->findChild<TFewo_Maske*>(); }
-    Speicher& speicher() const { return fenster->speicher(); }
+    test::Testumgebung umgebung;
+    Speicher speicher_;
+    Listen_Dienst listen{speicher_};
+    test::Test_Maskenumgebung fenster;
+    std::unique_ptr<TFewo_Maske> maske_;
+
+    TFewo_Maske* maske() const { return maske_.get(); }
+    Speicher& speicher() { return speicher_; }
+    bool Eingabemodus() const { return fenster.Eingabemodus(Maske::FEWO); }
+
+    // What the main window does at its activation.
+    void Aktivierung() {
+        if (!Eingabemodus()) speicher_.Arbeitskopie_leeren(Art_Fewo);
+        speicher_.Arbeitskopie_leeren(Art_Gast);
+        listen.Aktivierung();
+        maske_->aktivieren();
+    }
 
     template <typename T = QWidget>
     T* w(const QString& name) const {
-        T* gefunden = fenster->findChild<T*>(name);
+        T* gefunden = maske_->findChild<T*>(name);
         EXPECT_NE(gefunden, nullptr) << name.toStdString();
         return gefunden;
     }
@@ -56,8 +81,8 @@ protected:
 
     // The activation the window runs when it becomes active, then the apartment tab.
     void Tab_oeffnen() {
-        fenster->Aktivierung();
-        fenster->reiter()->setCurrentIndex(Reiter_FEWO);
+        Aktivierung();
+        maske_->angezeigt();
     }
 
     // Stores the working copy after `fuellen` as a new apartment through the storage layer.
@@ -121,7 +146,7 @@ TEST_F(FewoMaske, LeereMaskeSpeichertNeueFewoDieSortiertInAllenDreiBoxenErschein
     const qint32 key_b = Fewo_anlegen(u"Haus B"_s, u"Ost"_s);
     const qint32 key_d = Fewo_anlegen(u"Haus D"_s, u"West"_s);
     Tab_oeffnen();
-    fenster->Aktivierung();  // the boxes hold every entry once, however often the window is activated
+    Aktivierung();  // the boxes hold every entry once, however often the window is activated
 
     // Display mode: read-only fields on a bright background, labels instead of boxes.
     EXPECT_EQ(text(u"Label_Akt_Rec_FEWO"_s), u"0"_s);
@@ -135,8 +160,8 @@ TEST_F(FewoMaske, LeereMaskeSpeichertNeueFewoDieSortiertInAllenDreiBoxenErschein
     EXPECT_EQ(w<QComboBox>(u"ComboBox_Titel_E"_s)->count(), 21);
 
     klick(u"SB_Fewo_EingModus"_s);
-    ASSERT_TRUE(fenster->Eingabemodus(Maske::FEWO));
-    EXPECT_TRUE(fenster->Eingabefarbe_sichtbar());
+    ASSERT_TRUE(Eingabemodus());
+    EXPECT_TRUE(fenster.rot);
     EXPECT_FALSE(feld(u"Edit_HausName"_s)->isReadOnly());
     EXPECT_EQ(feld(u"Edit_E_Kont_IBAN"_s)->palette().color(QPalette::Base),
               Eingabefeld_Filter::menueleisten_farbe());
@@ -154,8 +179,8 @@ TEST_F(FewoMaske, LeereMaskeSpeichertNeueFewoDieSortiertInAllenDreiBoxenErschein
     w<QComboBox>(u"ComboBox_Titel_E"_s)->setCurrentIndex(-1);
     klick(u"SB_Fewo_Speichern"_s);
 
-    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
-    EXPECT_FALSE(fenster->Eingabefarbe_sichtbar());
+    EXPECT_FALSE(Eingabemodus());
+    EXPECT_FALSE(fenster.rot);
     EXPECT_TRUE(feld(u"Edit_HausName"_s)->isReadOnly());
     ASSERT_EQ(Datei().size(), 4 * Satzgroesse);
     const auto neu = Satz(3);
@@ -176,14 +201,10 @@ TEST_F(FewoMaske, LeereMaskeSpeichertNeueFewoDieSortiertInAllenDreiBoxenErschein
 
     const QStringList erwartet = {u"  - - -   Bitte Wählen   - - -"_s, u"Haus B  Ost"_s, u"Haus C  Mitte"_s,
                                   u"Haus D  West"_s};
-    for (const QString& name :
-         {u"ComboBox_Fewo_DatRecAuswahl"_s, u"ComboBox_Fewos_Kalender"_s, u"ComboBox_Kundendaten_Fewos"_s}) {
-        SCOPED_TRACE(name.toStdString());
-        auto* box = w<QComboBox>(name);
-        QStringList eintraege;
-        for (int i = 0; i < box->count(); ++i) eintraege << box->itemText(i);
-        EXPECT_EQ(eintraege, erwartet);
-    }
+    auto* box = w<QComboBox>(u"ComboBox_Fewo_DatRecAuswahl"_s);
+    QStringList eintraege;
+    for (int i = 0; i < box->count(); ++i) eintraege << box->itemText(i);
+    EXPECT_EQ(eintraege, erwartet);
 }
 
 TEST_F(FewoMaske, UnveraendertesSpeichernSchreibtDenSatzGleichBisAufAenderung) {
@@ -215,7 +236,7 @@ TEST_F(FewoMaske, UnveraendertesSpeichernSchreibtDenSatzGleichBisAufAenderung) {
     EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2026"_s);
     EXPECT_EQ(Zelle(2, 3), u"1.234,50"_s);
     klick(u"SB_Fewo_EingModus"_s);
-    ASSERT_TRUE(fenster->Eingabemodus(Maske::FEWO));
+    ASSERT_TRUE(Eingabemodus());
     klick(u"SB_Fewo_Speichern"_s);
 
     const QByteArray nachher = Datei().mid(Satzgroesse, Satzgroesse);
@@ -242,8 +263,8 @@ TEST_F(FewoMaske, EnterFolgtDerEingabereihenfolge) {
         u"Edit_E_Ort"_s,       u"Edit_E_Telefon"_s,    u"Edit_e_SteuerNr"_s,   u"Edit_E_Mail"_s,
         u"Edit_E_Kont_IBAN"_s, u"ED_FEWO_Vorg_ReNr"_s, u"ED_FEWO_Bemerkung"_s,
     };
-    fenster->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    maske_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(maske_.get()));
     Tab_oeffnen();
     klick(u"SB_Fewo_EingModus"_s);
     ASSERT_EQ(QApplication::focusWidget(), w(u"Edit_HausName"_s));
@@ -261,32 +282,63 @@ TEST_F(FewoMaske, EnterFolgtDerEingabereihenfolge) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"ED_FEWO_Bemerkung"_s);
 }
 
-TEST_F(FewoMaske, ReiterwaechterSpeichertBeiJaUndVerwirftBeiNein) {
-    Tab_oeffnen();
-    umgebung.meldungen.leeren();
-    klick(u"SB_Fewo_EingModus"_s);
-    QTest::keyClicks(feld(u"Edit_HausName"_s), u"Strandhaus"_s);
+// A save that cannot be written keeps input mode and every input; the user sees file and reason.
+TEST_F(FewoMaske, GescheitertesSpeichernBleibtImEingabemodus) {
+    const QString pfad = u"C:\\Belegwerk_Files\\Daten\\BFewoFile.bwkF2"_s;
+    const QString host = umgebung.host(pfad);
+    const struct {
+        const char* fall;
+        bool neu;  // a new apartment instead of the stored one
+        std::function<bool()> verderben;
+        QString grund;
+    } faelle[] = {
+        // Root may write any file; the full device fails for everyone.
+        {"schreibgeschützte Datei", false,
+         [&] { return ::geteuid() != 0 && QFile::setPermissions(host, QFileDevice::ReadOwner); },
+         u"Die Datei darf nur gelesen werden."_s},
+        {"volles Gerät", true, [&] { return QFile::remove(host) && QFile::link(u"/dev/full"_s, host); },
+         QString()},  // the device's own reason
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(host);
+        Fewo_anlegen(u"Haus A"_s, u"Eins"_s);
+        const QByteArray vorher = Datei();
+        Tab_oeffnen();
+        if (!f.neu) klick(u"SB_Fewo_Rec_Plus"_s);
+        ASSERT_EQ(text(u"Label_Akt_Rec_FEWO"_s), f.neu ? u"0"_s : u"1"_s);
+        if (!f.verderben()) {
+            std::printf("%s: für diesen Benutzer nicht prüfbar\n", f.fall);
+            continue;
+        }
+        klick(u"SB_Fewo_EingModus"_s);
+        feld(u"Edit_HausName"_s)->setText(u"Neuer Name"_s);
+        Zelle(1, 0, u"Sommer"_s);
+        umgebung.meldungen.leeren();
+        klick(u"SB_Fewo_Speichern"_s);
 
-    umgebung.meldungen.antworten = {true};
-    fenster->reiter()->setCurrentIndex(Reiter_Gast);
-    ASSERT_GE(umgebung.meldungen.eintraege.size(), 1);
-    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Frage);
-    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
-    EXPECT_FALSE(maske()->Eingabe_aktiv());
-    ASSERT_EQ(Datei().size(), 2 * Satzgroesse);
-    EXPECT_EQ(Satz(1)->Fewo.HausName.text(), u"Strandhaus"_s);
-
-    // No: input mode ends, nothing is written, the tab shows the stored apartment again.
-    fenster->reiter()->setCurrentIndex(Reiter_FEWO);
-    klick(u"SB_Fewo_EingModus"_s);
-    feld(u"Edit_HausName"_s)->setText(u"Verworfen"_s);
-    umgebung.meldungen.antworten = {false};
-    fenster->reiter()->setCurrentIndex(Reiter_Kalender);
-    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
-    EXPECT_TRUE(feld(u"Edit_HausName"_s)->isReadOnly());
-    EXPECT_EQ(Satz(1)->Fewo.HausName.text(), u"Strandhaus"_s);
-    fenster->reiter()->setCurrentIndex(Reiter_FEWO);
-    EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), u"Strandhaus"_s);
+        EXPECT_TRUE(Eingabemodus());
+        EXPECT_TRUE(fenster.rot);
+        EXPECT_TRUE(maske()->Eingabe_aktiv());
+        EXPECT_FALSE(feld(u"Edit_HausName"_s)->isReadOnly());
+        EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), u"Neuer Name"_s);
+        EXPECT_EQ(Zelle(1, 0), u"Sommer"_s);
+        ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+        EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
+        const QString kopf = u"Der Datensatz wurde nicht gespeichert!\r\r\n"_s + pfad + u"\r\r\n"_s;
+        const QString& text = umgebung.meldungen.eintraege[0].text;
+        EXPECT_TRUE(text.startsWith(kopf)) << text.toStdString();
+        if (f.grund.isEmpty())
+            EXPECT_GT(text.size(), kopf.size()) << "a reason is given";
+        else
+            EXPECT_EQ(text.mid(kopf.size()), f.grund);
+        QFile::setPermissions(host, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!f.neu) {
+            EXPECT_EQ(Datei(), vorher);
+        }
+        klick(u"SB_Fewo_Abbruch"_s);
+        EXPECT_FALSE(Eingabemodus());
+    }
 }
 
 TEST_F(FewoMaske, EingabeNurWennDieMaskeDieArbeitskopieZeigt) {
@@ -305,13 +357,13 @@ TEST_F(FewoMaske, EingabeNurWennDieMaskeDieArbeitskopieZeigt) {
         klick(u"SB_Fewo_Rec_Plus"_s);
         f.aendern(speicher().fewo());  // another part replaced the working copy
         klick(u"SB_Fewo_EingModus"_s);
-        EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+        EXPECT_FALSE(Eingabemodus());
         EXPECT_FALSE(maske()->Eingabe_aktiv());
         EXPECT_TRUE(feld(u"Edit_HausName"_s)->isReadOnly());
         // Shown again, the mask matches and accepts input.
         maske()->Fewo_anzeigen();
         klick(u"SB_Fewo_EingModus"_s);
-        EXPECT_TRUE(fenster->Eingabemodus(Maske::FEWO));
+        EXPECT_TRUE(Eingabemodus());
         klick(u"SB_Fewo_Abbruch"_s);
     }
 }
@@ -444,11 +496,9 @@ TEST_F(FewoMaske, JahrestastenBlaetternDurchDasJahresfenster) {
 }
 
 TEST_F(FewoMaske, HilfeErscheintAnDerPositionDesHauptfensters) {
-    fenster->move(40, 30);
-    fenster->show();
     klick(u"BitBtn1"_s);
     EXPECT_TRUE(maske()->hilfe()->isVisible());
-    EXPECT_EQ(maske()->hilfe()->pos(), fenster->pos());
+    EXPECT_EQ(maske()->hilfe()->pos(), fenster.Fensterposition());
 }
 
 TEST_F(FewoMaske, VorlageSpeichernUndEinfuegenUeberDenDialog) {
@@ -479,7 +529,7 @@ TEST_F(FewoMaske, VorlageSpeichernUndEinfuegenUeberDenDialog) {
     EXPECT_EQ(vorlage[2][3], u"95,00"_s);
     EXPECT_EQ(vorlage[14][0], QString());
     // "Abbruch" follows: input mode ends and the input is discarded.
-    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_FALSE(Eingabemodus());
     EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), QString());
     EXPECT_FALSE(einfuegen->isHidden());
     EXPECT_FALSE(einfuegen->isEnabled()) << "display mode";
@@ -489,7 +539,7 @@ TEST_F(FewoMaske, VorlageSpeichernUndEinfuegenUeberDenDialog) {
         for (int c = 0; c < Preisgitter_Spalten; ++c) ASSERT_EQ(Zelle(r, c), QString()) << r << "/" << c;
 
     // Insert into a grid that holds more rows: rows 1..14, columns 0..3 become the template's.
-    fenster->Aktivierung();
+    Aktivierung();
     klick(u"SB_Fewo_EingModus"_s);
     EXPECT_TRUE(einfuegen->isEnabled());
     for (int r = 1; r <= 4; ++r)
@@ -510,10 +560,10 @@ TEST_F(FewoMaske, VorlageSpeichernUndEinfuegenUeberDenDialog) {
     EXPECT_EQ(Zelle(1, 4), u"alt 1/4"_s) << "surcharge column untouched";
     EXPECT_EQ(Zelle(4, 4), u"alt 4/4"_s);
     EXPECT_EQ(Zelle(15, 0), u"R15"_s) << "row 15 untouched";
-    EXPECT_TRUE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_TRUE(Eingabemodus());
 
     // Closing the dialog activates the main window again; the input being edited stays.
-    fenster->Aktivierung();
+    Aktivierung();
     EXPECT_TRUE(maske()->Eingabe_aktiv());
     EXPECT_EQ(Zelle(1, 0), u"Nebensaison"_s);
     klick(u"SB_Fewo_Speichern"_s);
@@ -597,10 +647,73 @@ TEST_F(FewoMaske, ZweiFewosZweiJahreUndVorlageImNaechstenJahrLiegenAnDenRichtige
     EXPECT_EQ(wert(zeile(3, 2) + 56), 12.0);
     EXPECT_EQ(wert(zeile(3, 1) + 56), 0.0) << "the template carries no surcharge";
 
-    auto* box = w<QComboBox>(u"ComboBox_Kundendaten_Fewos"_s);
+    auto* box = w<QComboBox>(u"ComboBox_Fewo_DatRecAuswahl"_s);
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->itemText(1), u"Haus Anker  Whg 2"_s);
     EXPECT_EQ(box->itemText(2), u"Haus Düne  Whg 1"_s);
+}
+
+// The mask hosted by the main window, for the tab guard.
+class FewoMaskeImHauptfenster : public ::testing::Test {
+protected:
+    FewoMaskeImHauptfenster() {
+        Programm_starten(speicher);
+        fenster = std::make_unique<TForm1>(speicher, listen);
+    }
+
+    test::Testumgebung umgebung;
+    Speicher speicher;
+    Listen_Dienst listen{speicher};
+    std::unique_ptr<TForm1> fenster;
+
+    TFewo_Maske* maske() const { return fenster->findChild<TFewo_Maske*>(); }
+    QLineEdit* feld(const QString& name) const { return fenster->findChild<QLineEdit*>(name); }
+    void klick(const QString& name) const { fenster->findChild<QAbstractButton*>(name)->click(); }
+    void Tab_oeffnen() {
+        fenster->Aktivierung();
+        fenster->reiter()->setCurrentIndex(Reiter_FEWO);
+    }
+    std::unique_ptr<Haus_Fewo_DatenRec_Typ> Satz(int n) const {
+        QFile datei(umgebung.host(u"C:\\Belegwerk_Files\\Daten\\BFewoFile.bwkF2"_s));
+        auto satz = std::make_unique<Haus_Fewo_DatenRec_Typ>();
+        std::memset(satz.get(), 0, Satzgroesse);
+        if (datei.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = datei.readAll().mid(n * Satzgroesse, Satzgroesse);
+            std::memcpy(satz.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+        return satz;
+    }
+    qint64 Dateigroesse() const {
+        return QFileInfo(umgebung.host(u"C:\\Belegwerk_Files\\Daten\\BFewoFile.bwkF2"_s)).size();
+    }
+};
+
+TEST_F(FewoMaskeImHauptfenster, ReiterwaechterSpeichertBeiJaUndVerwirftBeiNein) {
+    Tab_oeffnen();
+    umgebung.meldungen.leeren();
+    klick(u"SB_Fewo_EingModus"_s);
+    QTest::keyClicks(feld(u"Edit_HausName"_s), u"Strandhaus"_s);
+
+    umgebung.meldungen.antworten = {true};
+    fenster->reiter()->setCurrentIndex(Reiter_Gast);
+    ASSERT_GE(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Frage);
+    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_FALSE(maske()->Eingabe_aktiv());
+    ASSERT_EQ(Dateigroesse(), 2 * Satzgroesse);
+    EXPECT_EQ(Satz(1)->Fewo.HausName.text(), u"Strandhaus"_s);
+
+    // No: input mode ends, nothing is written, the tab shows the stored apartment again.
+    fenster->reiter()->setCurrentIndex(Reiter_FEWO);
+    klick(u"SB_Fewo_EingModus"_s);
+    feld(u"Edit_HausName"_s)->setText(u"Verworfen"_s);
+    umgebung.meldungen.antworten = {false};
+    fenster->reiter()->setCurrentIndex(Reiter_Kalender);
+    EXPECT_FALSE(fenster->Eingabemodus(Maske::FEWO));
+    EXPECT_TRUE(feld(u"Edit_HausName"_s)->isReadOnly());
+    EXPECT_EQ(Satz(1)->Fewo.HausName.text(), u"Strandhaus"_s);
+    fenster->reiter()->setCurrentIndex(Reiter_FEWO);
+    EXPECT_EQ(feld(u"Edit_HausName"_s)->text(), u"Strandhaus"_s);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <memory>
 #include <random>
 
+#include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "records/records.h"
+#include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "storage/speicher_hilfen.h"
 #include "support/test_umgebung.h"
@@ -42,7 +44,10 @@ TEST(FremdeDateien, BeliebigeBytesInAllenSaetzenWerdenOhneAbsturzGezeigt) {
         test::Datei_schreiben(umgebung.host(test::Gast_Pfad()),
                               Zufallsbytes(zufall, 3 * sizeof(KundenDaten_Typ)));
 
-        auto fenster = std::make_unique<TForm1>();
+        Speicher speicher;
+        Listen_Dienst listen(speicher);
+        Programm_starten(speicher);
+        auto fenster = std::make_unique<TForm1>(speicher, listen);
         fenster->Aktivierung();
         EXPECT_EQ(fenster->findChild<QComboBox*>(QStringLiteral("ComboBox_Gastausgabe"))->count(), 3);
         fenster->reiter()->setCurrentIndex(Reiter_FEWO);
@@ -52,6 +57,7 @@ TEST(FremdeDateien, BeliebigeBytesInAllenSaetzenWerdenOhneAbsturzGezeigt) {
         fenster->reiter()->setCurrentIndex(Reiter_Vorgaben);
         fenster->findChild<QAbstractButton*>(QStringLiteral("SB_KurJahr_Up"))->click();
         fenster->reiter()->setCurrentIndex(Reiter_Kalender);
+        fenster->close();
         fenster.reset();
     }
 }

@@ -11,14 +11,32 @@
 #include <cstring>
 #include <memory>
 
+#include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "app/ui/reiterleiste.h"
 #include "spatax/ui/kurbeitragsrechner.h"
+#include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "support/test_umgebung.h"
 
 namespace bw {
 namespace {
+
+// A run of the program: the working state started as main() starts it, the window on it;
+// closing the window ends the run.
+struct Lauf {
+    Lauf() {
+        Programm_starten(speicher);
+        fenster = std::make_unique<TForm1>(speicher, listen);
+    }
+    void beenden() {
+        fenster->close();
+        fenster.reset();
+    }
+    Speicher speicher;
+    Listen_Dienst listen{speicher};
+    std::unique_ptr<TForm1> fenster;
+};
 
 class Hauptfenster : public ::testing::Test {
 protected:
@@ -37,7 +55,8 @@ protected:
 };
 
 TEST_F(Hauptfenster, ErsterStartZeigtHinweiseInReihenfolgeUndLeereAuswahlboxen) {
-    TForm1 fenster;
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
     fenster.Aktivierung();
 
     const auto& e = umgebung.meldungen.eintraege;
@@ -75,7 +94,8 @@ TEST_F(Hauptfenster, ErsterStartZeigtHinweiseInReihenfolgeUndLeereAuswahlboxen) 
 }
 
 TEST_F(Hauptfenster, SechsReiterMitTitelnUndFarben) {
-    TForm1 fenster;
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
     EXPECT_EQ(fenster.windowTitle().left(43), QStringLiteral("Ferienwohnungen - Vermietung - Verwaltung  "));
     EXPECT_TRUE(fenster.windowTitle().endsWith(QStringLiteral("  <>  Vers. 5.6.06 (Beta) ")));
     const char* namen[] = {"TabSheet_Kalender",    "TabSheet_FEWO",     "TabSheet_Gast",
@@ -98,7 +118,8 @@ TEST_F(Hauptfenster, SechsReiterMitTitelnUndFarben) {
 }
 
 TEST_F(Hauptfenster, UhrSchreibtDatumUndZeitInDieVierLabels) {
-    TForm1 fenster;
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
     EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Akt_Datum"))->text(),
               QStringLiteral("15.06.2026"));
     EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_K_Akt_Datum"))->text(),
@@ -111,7 +132,8 @@ TEST_F(Hauptfenster, UhrSchreibtDatumUndZeitInDieVierLabels) {
 }
 
 TEST_F(Hauptfenster, ReiterwaechterFragtBeiUngespeicherterMaskeUndSchaltetAufNeinAus) {
-    TForm1 fenster;
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
     umgebung.meldungen.leeren();
     const QColor normal = fenster.palette().color(QPalette::Window);
     fenster.reiter()->setCurrentIndex(Reiter_FEWO);
@@ -135,7 +157,8 @@ TEST_F(Hauptfenster, ReiterwaechterFragtBeiUngespeicherterMaskeUndSchaltetAufNei
 }
 
 TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
-    TForm1 fenster;
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
     umgebung.meldungen.leeren();
     const auto knopf = [&](const char* name) {
         auto* k = fenster.findChild<QAbstractButton*>(QLatin1String(name));
@@ -171,7 +194,8 @@ TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
 }
 
 TEST_F(Hauptfenster, EscapeStelltDenTextWiederHerDoppelklickLeertNurImEingabemodus) {
-    TForm1 fenster;
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
     auto* feld = new QLineEdit(QStringLiteral("Alt"), fenster.reiter()->widget(Reiter_FEWO));
     fenster.reiter()->setCurrentIndex(Reiter_FEWO);
 
@@ -190,9 +214,11 @@ TEST_F(Hauptfenster, EscapeStelltDenTextWiederHerDoppelklickLeertNurImEingabemod
 }
 
 TEST_F(Hauptfenster, BeendenSchreibtDieVorgabendateiMitDenStandardwerten) {
-    auto fenster = std::make_unique<TForm1>();
-    fenster->findChild<QCheckBox*>(QStringLiteral("CB_Gast_Karteikarte_zulassen"))->setChecked(true);
-    fenster.reset();
+    Lauf lauf;
+    lauf.fenster->findChild<QCheckBox*>(QStringLiteral("CB_Gast_Karteikarte_zulassen"))->click();
+    const auto meldungen = umgebung.meldungen.eintraege.size();
+    lauf.beenden();
+    EXPECT_EQ(umgebung.meldungen.eintraege.size(), meldungen) << "every file was written";
 
     QFile datei(Vorgabendatei());
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
@@ -224,22 +250,42 @@ TEST_F(Hauptfenster, BeendenSchreibtDieVorgabendateiMitDenStandardwerten) {
 
 TEST_F(Hauptfenster, ZweiterStartLaedtDieVorgabenOhneHinweisUndBehaeltKarteikartenWahl) {
     {
-        TForm1 erster;
-        erster.findChild<QCheckBox*>(QStringLiteral("CB_Gast_Karteikarte_zulassen"))->setChecked(true);
-        erster.speicher().system().MwSt.MwSt_Satz_Miete = 5.5;
+        Lauf erster;
+        erster.fenster->findChild<QCheckBox*>(QStringLiteral("CB_Gast_Karteikarte_zulassen"))->click();
+        erster.speicher.system().MwSt.MwSt_Satz_Miete = 5.5;
+        erster.beenden();
     }
     umgebung.meldungen.leeren();
-    TForm1 zweiter;
+    Lauf lauf;
+    TForm1& zweiter = *lauf.fenster;
     EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
     EXPECT_EQ(zweiter.speicher().system().MwSt.MwSt_Satz_Miete, 5.5);
     EXPECT_TRUE(zweiter.findChild<QCheckBox*>(QStringLiteral("CB_Gast_Karteikarte_zulassen"))->isChecked());
     EXPECT_TRUE(zweiter.findChild<QCheckBox*>(QStringLiteral("CB_Load_Druckereinstellungen"))->isChecked());
 }
 
+TEST_F(Hauptfenster, AuswahlboxenFolgenDemListendienst) {
+    Lauf lauf;
+    lauf.fenster->Aktivierung();
+    lauf.speicher.Arbeitskopie_leeren(Art_Fewo);
+    lauf.speicher.fewo().Fewo.HausName.setzen(QStringLiteral("Haus Anker"));
+    lauf.speicher.fewo().Fewo.FewoName.setzen(QStringLiteral("Whg 2"));
+    ASSERT_TRUE(lauf.speicher.Satz_speichern(Art_Fewo));
+    lauf.listen.Fewo_Liste_neu();
+    for (const char* name :
+         {"ComboBox_Fewos_Kalender", "ComboBox_Kundendaten_Fewos", "ComboBox_Fewo_DatRecAuswahl"}) {
+        SCOPED_TRACE(name);
+        auto* box = lauf.fenster->findChild<QComboBox*>(QLatin1String(name));
+        ASSERT_EQ(box->count(), 2);
+        EXPECT_EQ(box->itemText(1), QStringLiteral("Haus Anker  Whg 2"));
+    }
+}
+
 TEST_F(Hauptfenster, MeldungsfeldZeigtUndSchliesst) {
-    TForm1 fenster;
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
     fenster.show();
-    fenster.Meldung_zeigen(40, 50, QColor(255, 255, 0), QStringLiteral("Titel"), Qt::black,
+    fenster.Meldung_zeigen(40, 50, Farbe{255, 255, 0}, QStringLiteral("Titel"), Farbe{0, 0, 0},
                            QStringLiteral("Zeile 1\r\nZeile 2"));
     auto* feld = fenster.findChild<QWidget*>(QStringLiteral("Panel_Meldung"));
     auto* schatten = fenster.findChild<QWidget*>(QStringLiteral("Panel_Meldung_Schatten"));

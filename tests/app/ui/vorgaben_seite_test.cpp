@@ -12,10 +12,12 @@
 #include <functional>
 
 #include "app/hauptfenster_logik.h"
-#include "app/ui/hauptfenster.h"
+#include "app/programmlauf.h"
 #include "platform/dateidienste.h"
 #include "platform/uhr.h"
+#include "storage/listen_dienst.h"
 #include "storage/speicher.h"
+#include "support/test_maskenumgebung.h"
 #include "support/test_umgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -29,7 +31,9 @@ class Vorgabenseite : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&behaelter);
-        seite = new TVorgaben_Seite(fenster, &behaelter);
+        Programm_starten(speicher);
+        QObject::connect(&listen, &Listen_Dienst::geaendert, [this] { ++listen_neu; });
+        seite = new TVorgaben_Seite(speicher, listen, fenster, &behaelter);
         layout->addWidget(seite);
         behaelter.resize(1100, 720);
         behaelter.show();
@@ -37,7 +41,7 @@ protected:
         umgebung.meldungen.leeren();
     }
 
-    System_File_Rec_Typ& s() { return fenster.speicher().system(); }
+    System_File_Rec_Typ& s() { return speicher.system(); }
 
     template <typename T = QWidget>
     T* kind(const QString& name) {
@@ -52,11 +56,14 @@ protected:
         f->selectAll();
         QTest::keyClicks(f, text);
     }
-    bool rot() const { return fenster.Eingabefarbe_sichtbar(); }
+    bool rot() const { return fenster.rot; }
     QStringList texte() const { return umgebung.meldungen.texte(); }
 
     test::Testumgebung umgebung;
-    TForm1 fenster;
+    Speicher speicher;
+    Listen_Dienst listen{speicher};
+    int listen_neu = 0;  // announcements of rebuilt lists
+    test::Test_Maskenumgebung fenster;
     QWidget behaelter;
     TVorgaben_Seite* seite = nullptr;
 };
@@ -202,10 +209,9 @@ TEST_F(Vorgabenseite, DateisatzOkBautDieListenAusDemNeuenVerzeichnisAuf) {
         anderer.gast().Adr.Vorname.setzen(u"Max"_s);
         ASSERT_TRUE(anderer.Satz_speichern(Art_Gast));
     }
-    fenster.Aktivierung();
+    listen.Aktivierung();
     umgebung.meldungen.leeren();
-    auto* gaeste = fenster.findChild<QComboBox*>(u"ComboBox_Gastausgabe"_s);
-    ASSERT_NE(gaeste, nullptr);
+    listen_neu = 0;
 
     klick(u"SB_Dat_Dateinamen_aendern"_s);
     eintippen(u"Edit_V_GastDat_Pfad"_s, u"C:\\Andere_Daten"_s);
@@ -214,7 +220,7 @@ TEST_F(Vorgabenseite, DateisatzOkBautDieListenAusDemNeuenVerzeichnisAuf) {
     EXPECT_EQ(s().Datei.Gast_File_Pfad.text(), u"C:\\Andere_Daten"_s);
     EXPECT_TRUE(seite->Im_Aendermodus(Gruppe::Dateien));
     EXPECT_TRUE(texte().isEmpty());
-    EXPECT_EQ(gaeste->count(), 1);
+    EXPECT_EQ(listen_neu, 0);
 
     klick(u"SB_Dat_Dateinamen_OK"_s);
     EXPECT_EQ(s().Datei.Gast_File_Pfad.text(), u"C:\\Andere_Daten"_s);
@@ -225,10 +231,9 @@ TEST_F(Vorgabenseite, DateisatzOkBautDieListenAusDemNeuenVerzeichnisAuf) {
     EXPECT_FALSE(seite->Im_Aendermodus(Gruppe::Dateien));
     EXPECT_FALSE(rot());
 
-    ASSERT_EQ(fenster.speicher().Gast_Liste().size(), 2u);
-    EXPECT_EQ(fenster.speicher().Gast_Liste()[1].Gast_Name, u"Muster"_s);
-    ASSERT_EQ(gaeste->count(), 2);
-    EXPECT_EQ(gaeste->itemText(1), u"Muster  Max"_s);
+    ASSERT_EQ(speicher.listen().Gast_Liste().size(), 2u);
+    EXPECT_EQ(speicher.listen().Gast_Liste()[1].Gast_Name, u"Muster"_s);
+    EXPECT_EQ(listen_neu, 1);
     // Only the apartment file is missing in the new directory.
     ASSERT_EQ(texte().size(), 1) << texte().join(u"\n----\n"_s).toStdString();
     EXPECT_TRUE(texte()[0].contains(u"Die \"Ferienwohnungendatei\" wurde nicht gefunden!"_s));
@@ -320,7 +325,7 @@ TEST_F(Vorgabenseite, VorgabenResetFragtUndSetztZurueck) {
     EXPECT_FALSE(seite->Im_Aendermodus(Gruppe::Zahlungsplan));
     EXPECT_FALSE(rot());
     EXPECT_FALSE(fenster.Eingabemodus(Maske::Vorgaben));
-    EXPECT_EQ(fenster.speicher().drucker().Gueltig, 1);
+    EXPECT_EQ(speicher.drucker().Gueltig, 1);
     // The lists were built again from the default files, which do not exist here.
     ASSERT_EQ(texte().size(), 3);
     EXPECT_TRUE(texte()[1].contains(u"Die \"Gastdatei\" wurde nicht gefunden!"_s));
@@ -328,7 +333,7 @@ TEST_F(Vorgabenseite, VorgabenResetFragtUndSetztZurueck) {
 }
 
 TEST_F(Vorgabenseite, DruckerResetLeertDieAbschnitteNurNachJa) {
-    Drucker_Datei_Rec_Typ& d = fenster.speicher().drucker();
+    Drucker_Datei_Rec_Typ& d = speicher.drucker();
     d.Einstellung[3].FontSize = 12;
     umgebung.meldungen.antworten = {false};
     klick(u"BB_Reset_Druckereinstellungen"_s);
@@ -368,11 +373,11 @@ TEST_F(Vorgabenseite, OptionsboxenWerdenGemeinsamUebernommen) {
     EXPECT_FALSE(speichern->isChecked());
     EXPECT_TRUE(karte->isChecked());
 
-    // A new page starts with "laden" and "speichern" checked, whatever the record says.
-    TVorgaben_Seite neu(fenster);
-    EXPECT_TRUE(neu.Box_Drucker_laden()->isChecked());
-    EXPECT_TRUE(neu.Box_Drucker_speichern()->isChecked());
-    EXPECT_FALSE(neu.Box_Karteikarte()->isChecked());
+    // A new page shows the options of the record it starts on.
+    TVorgaben_Seite neu(speicher, listen, fenster);
+    EXPECT_TRUE(neu.findChild<QCheckBox*>(u"CB_Load_Druckereinstellungen"_s)->isChecked());
+    EXPECT_FALSE(neu.findChild<QCheckBox*>(u"CB_Save_Druckereinstellungen"_s)->isChecked());
+    EXPECT_TRUE(neu.findChild<QCheckBox*>(u"CB_Gast_Karteikarte_zulassen"_s)->isChecked());
 }
 
 TEST_F(Vorgabenseite, HinweiseUndRechnerfeld) {

@@ -1,0 +1,97 @@
+#include "storage/dateiarten.h"
+
+#include <array>
+#include <memory>
+
+namespace bw {
+
+namespace {
+
+QString System_Verzeichnis() { return QStringLiteral("C:\\Belegwerk_Files\\System"); }
+
+template <typename T>
+QByteArray Kopfsatz_Bytes() {
+    auto kopf = std::make_unique<T>();
+    Kopfsatz_bilden(*kopf);
+    return QByteArray(reinterpret_cast<const char*>(kopf.get()), sizeof(T));
+}
+
+constexpr std::array<Dateiart_Daten, Anzahl_Dateiarten> Tabelle{{
+    {u"Ferienwohnungendatei", u".bwkF2", Satzgroesse_Fewo, offsetof(Haus_Fewo_DatenRec_Typ, FeWo_Key),
+     offsetof(Haus_Fewo_DatenRec_Typ, RecNrAkt), offsetof(Haus_Fewo_DatenRec_Typ, Erzeugung),
+     offsetof(Haus_Fewo_DatenRec_Typ, Aenderung)},
+    {u"Gastdatei", u".bwkG4", Satzgroesse_Gast, offsetof(KundenDaten_Typ, Gast__Key),
+     offsetof(KundenDaten_Typ, RecNr_Akt), offsetof(KundenDaten_Typ, Erzeugung),
+     offsetof(KundenDaten_Typ, Aenderung)},
+    {u"Organisationsdatei", u".bwkS7", Satzgroesse_System,
+     offsetof(System_File_Rec_Typ, Prophylakt_Key.ID_Nr), offsetof(System_File_Rec_Typ, RecNrAkt),
+     offsetof(System_File_Rec_Typ, Erzeugung), offsetof(System_File_Rec_Typ, Aenderung)},
+    // The holiday record is placed by year and group, not by a number of its own.
+    {u"Termin- u. Feriendatei", u".bfer1", Satzgroesse_Ferien, -1, -1,
+     offsetof(HolyDay_DatRec_Typ, DatRec_Key.Erzeugung), offsetof(HolyDay_DatRec_Typ, DatRec_Key.Aenderung)},
+    {u"Druvorgabendatei", u".bprt1", Satzgroesse_Drucker, -1, offsetof(Drucker_Datei_Rec_Typ, RecNrAkt),
+     offsetof(Drucker_Datei_Rec_Typ, Erzeugung), offsetof(Drucker_Datei_Rec_Typ, Aenderung)},
+}};
+
+}  // namespace
+
+const Dateiart_Daten& Dateiart_Tabelle(int art) { return Tabelle[static_cast<std::size_t>(art)]; }
+
+QString Dateiart_Verzeichnis(const System_File_Rec_Typ& vorgaben, int art) {
+    switch (art) {
+        case Art_Fewo:
+            return vorgaben.Datei.Fewo_File_Pfad.text();
+        case Art_Gast:
+            return vorgaben.Datei.Gast_File_Pfad.text();
+        case Art_System:
+            return vorgaben.Datei.Sys__File_Pfad_self.text();
+        case Art_Ferien:
+        case Art_Drucker:
+            return System_Verzeichnis();
+        default:
+            return {};
+    }
+}
+
+QString Dateiart_Dateiname(const System_File_Rec_Typ& vorgaben, int art) {
+    if (!Gueltige_Art(art)) return {};
+    const QString erweiterung = QString::fromUtf16(Dateiart_Tabelle(art).erweiterung);
+    switch (art) {
+        case Art_Fewo:
+            return vorgaben.Datei.Fewo_File_Name.text() + erweiterung;
+        case Art_Gast:
+            return vorgaben.Datei.Gast_File_Name.text() + erweiterung;
+        case Art_System:
+            return vorgaben.Datei.Sys__File_Name_self.text() + erweiterung;
+        case Art_Ferien:
+            return QStringLiteral("BFerFile") + erweiterung;
+        default:
+            return QStringLiteral("BPrinterFile1") + erweiterung;
+    }
+}
+
+QString Dateiart_Pfad(const System_File_Rec_Typ& vorgaben, int art) {
+    if (!Gueltige_Art(art)) return {};
+    QString verzeichnis = Dateiart_Verzeichnis(vorgaben, art);
+    if (!verzeichnis.isEmpty() && !verzeichnis.endsWith(QLatin1Char('\\'))) verzeichnis += QLatin1Char('\\');
+    return verzeichnis + Dateiart_Dateiname(vorgaben, art);
+}
+
+QByteArray Dateiart_Kopfsatz(int art) {
+    switch (art) {
+        case Art_Fewo:
+            return Kopfsatz_Bytes<Haus_Fewo_DatenRec_Typ>();
+        case Art_Gast:
+            return Kopfsatz_Bytes<KundenDaten_Typ>();
+        case Art_System:
+            return Kopfsatz_Bytes<System_File_Rec_Typ>();
+        case Art_Ferien:
+            return Kopfsatz_Bytes<HolyDay_DatRec_Typ>();
+        case Art_Drucker:
+            return Kopfsatz_Bytes<Drucker_Datei_Rec_Typ>();
+        default:
+            return {};
+    }
+}
+
+}  // namespace bw

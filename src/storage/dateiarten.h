@@ -1,0 +1,52 @@
+#pragma once
+
+// The five file kinds of the program in one table: name, extension, record size and where
+// key, record number and time stamps lie in a record.
+
+#include <QByteArray>
+#include <QString>
+
+#include "records/records.h"
+
+namespace bw {
+
+// File kinds 0..4.
+enum Dateiart : int {
+    Art_Fewo = 0,     // "Ferienwohnungendatei"
+    Art_Gast = 1,     // "Gastdatei"
+    Art_System = 2,   // "Organisationsdatei"
+    Art_Ferien = 3,   // "Termin- u. Feriendatei"
+    Art_Drucker = 4,  // "Druvorgabendatei"
+};
+constexpr int Anzahl_Dateiarten = 5;
+
+// Record numbers are Words: a file holds at most this many records.
+constexpr qint64 Hoechste_Satzanzahl = 65535;
+
+struct Dateiart_Daten {
+    const char16_t* name;
+    const char16_t* erweiterung;  // with the dot
+    int satzgroesse;
+    // Offsets in the record, -1 where the kind has no such field.
+    qint64 schluessel;
+    qint64 satznummer;
+    qint64 erzeugung;
+    qint64 aenderung;
+};
+
+inline bool Gueltige_Art(int art) { return art >= 0 && art < Anzahl_Dateiarten; }
+
+// The row of a kind; only for valid kinds.
+const Dateiart_Daten& Dateiart_Tabelle(int art);
+
+// Directory (Windows form, as the settings hold it) and file name with extension of a kind
+// in the file set in use.
+QString Dateiart_Verzeichnis(const System_File_Rec_Typ& vorgaben, int art);
+QString Dateiart_Dateiname(const System_File_Rec_Typ& vorgaben, int art);
+// Directory, one backslash, file name.
+QString Dateiart_Pfad(const System_File_Rec_Typ& vorgaben, int art);
+
+// The header record a new file of the kind starts with.
+QByteArray Dateiart_Kopfsatz(int art);
+
+}  // namespace bw

@@ -1,0 +1,147 @@
+#include "storage/record_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/laufwerk.h"
+#include "platform/meldungen.h"
+#include "storage/dateiarten.h"
+
+namespace bw {
+
+namespace {
+
+// About one megabyte per read when a file is read through.
+constexpr qint64 Blockgroesse = 1 << 20;
+
+}  // namespace
+
+RecordFile::RecordFile(const QString& pfad, int satzgroesse)
+    : pfad_(pfad), host_(Host_Pfad(pfad)), groesse_(satzgroesse) {}
+
+RecordFile::~RecordFile() { schliessen(); }
+
+bool RecordFile::fehlschlag(const QString& grund) {
+    fehler_ = grund;
+    return false;
+}
+
+bool RecordFile::vorhanden() const { return Datei_existiert(host_); }
+
+bool RecordFile::oeffnen() {
+    if (datei_.isOpen()) return true;
+    fehler_.clear();
+    if (!vorhanden()) return fehlschlag(QStringLiteral("Die Datei wurde nicht gefunden."));
+    datei_.setFileName(host_);
+    // Records are read and written whole or in blocks; the device's own buffer would only
+    // read ahead. A file that may only be read can still be read.
+    if (!datei_.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+        !datei_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fehlschlag(datei_.errorString());
+    // Lets other programs (and Datei_offen) tell that this handle is open.
+    Exklusiv_sperren(datei_);
+    return true;
+}
+
+bool RecordFile::schliessen() {
+    if (!datei_.isOpen()) return true;
+    const bool ok = datei_.flush();
+    datei_.close();
+    return ok;
+}
+
+qint64 RecordFile::anzahl() const {
+    if (!datei_.isOpen() || groesse_ <= 0) return 0;
+    const qint64 bytes = datei_.size();
+    return bytes < 0 ? 0 : bytes / groesse_;
+}
+
+bool RecordFile::rest_vorhanden() const { return datei_.isOpen() && datei_.size() % groesse_ != 0; }
+
+bool RecordFile::lesen(qint64 n, void* ziel, qint64 laenge, qint64 offset) {
+    if (laenge < 0) laenge = groesse_;
+    if (n < 0 || n >= anzahl() || offset < 0 || offset + laenge > groesse_) return false;
+    if (!datei_.seek(n * groesse_ + offset)) return fehlschlag(datei_.errorString());
+    if (datei_.read(static_cast<char*>(ziel), laenge) != laenge) return fehlschlag(datei_.errorString());
+    return true;
+}
+
+bool RecordFile::anhaengen_erlaubt() {
+    if (rest_vorhanden()) {
+        Warn_Meldung(pfad_, QStringLiteral("Die Datei endet mit einem unvollständigen Datensatz!"),
+                     QStringLiteral("Der neue Datensatz wurde nicht angehängt."));
+        return fehlschlag(QStringLiteral("Die Datei endet mit einem unvollständigen Datensatz."));
+    }
+    if (anzahl() >= Hoechste_Satzanzahl)
+        return fehlschlag(QStringLiteral("Die Datei enthält bereits die größte Anzahl an Datensätzen."));
+    return true;
+}
+
+bool RecordFile::schreiben(qint64 n, const void* satz) {
+    const qint64 vorhanden = anzahl();
+    if (n < 0 || n > vorhanden)
+        return fehlschlag(QStringLiteral("Die Satznummer liegt hinter dem Dateiende."));
+    if (n == vorhanden && !anhaengen_erlaubt()) return false;
+    if (!datei_.isWritable()) return fehlschlag(QStringLiteral("Die Datei darf nur gelesen werden."));
+    if (!datei_.seek(n * groesse_)) return fehlschlag(datei_.errorString());
+    if (datei_.write(static_cast<const char*>(satz), groesse_) != groesse_ || !datei_.flush())
+        return fehlschlag(datei_.errorString());
+    return true;
+}
+
+bool RecordFile::durchlaufen(qint64 anzahl, const std::function<void(qint64, const char*)>& satz) {
+    if (anzahl <= 0) return true;
+    const qint64 je_block = std::max<qint64>(1, Blockgroesse / groesse_);
+    QByteArray puffer(static_cast<qsizetype>(std::min(je_block, anzahl) * groesse_), Qt::Uninitialized);
+    if (!datei_.seek(0)) return fehlschlag(datei_.errorString());
+    for (qint64 n = 0; n < anzahl;) {
+        const qint64 saetze = std::min(je_block, anzahl - n);
+        const qint64 bytes = saetze * groesse_;
+        if (datei_.read(puffer.data(), bytes) != bytes) return fehlschlag(datei_.errorString());
+        for (qint64 i = 0; i < saetze; ++i) satz(n + i, puffer.constData() + i * groesse_);
+        n += saetze;
+    }
+    return true;
+}
+
+bool RecordFile::schluessel_lesen(qint64 offset, std::vector<qint32>& schluessel) {
+    const qint64 n = anzahl();
+    schluessel.assign(static_cast<std::size_t>(n), 0);
+    if (offset < 0) return true;
+    return durchlaufen(n, [&](qint64 i, const char* satz) {
+        std::memcpy(&schluessel[static_cast<std::size_t>(i)], satz + offset, sizeof(qint32));
+    });
+}
+
+bool RecordFile::erstellen(const QString& pfad, const QByteArray& kopfsatz) {
+    const auto gelungen = [&]() -> bool {
+        const QString host = Host_Pfad(pfad);
+        if (!Verzeichnis_sicherstellen(pfad)) return false;
+        if (Datei_existiert(host)) {
+            // The old file becomes the backup: same name, extension ".BwkBAK".
+            qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
+            const qsizetype trenner =
+                std::max(pfad.lastIndexOf(QLatin1Char('\\')), pfad.lastIndexOf(QLatin1Char('/')));
+            if (punkt <= trenner) punkt = pfad.size();
+            const QString sicherung = pfad.left(punkt) + QStringLiteral(".BwkBAK");
+            const QString sicherung_host = Host_Pfad(sicherung);
+            if (Datei_existiert(sicherung_host) &&
+                Ja_Nein_Frage(sicherung, QStringLiteral("Die Datei existiert!\r\nLöschen??")))
+                Datei_loeschen(sicherung_host);
+            if (!Datei_umbenennen(host, sicherung_host)) return false;
+        }
+        QFile datei(host);
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        const bool geschrieben = datei.write(kopfsatz) == kopfsatz.size() && datei.flush();
+        datei.close();
+        return geschrieben;
+    }();
+    if (gelungen)
+        Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), pfad);
+    else
+        Warn_Meldung(QStringLiteral("Die Datei konnte nicht erstellt!"), pfad + QStringLiteral("\r\n"),
+                     QStringLiteral("Prüfen Sie Laufwerkname, Berechtigung usw."));
+    return gelungen;
+}
+
+}  // namespace bw

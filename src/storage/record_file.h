@@ -1,0 +1,69 @@
+#pragma once
+
+// One record file with its resolved path: records of a fixed size, read into any buffer,
+// written in place or appended, read through in large blocks, created with a backup.
+
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/dateidienste.h"
+
+namespace bw {
+
+class RecordFile {
+public:
+    // The path in its Windows form, as the settings hold it and the messages show it.
+    RecordFile(const QString& pfad, int satzgroesse);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    const QString& pfad() const { return pfad_; }
+    const QString& host_pfad() const { return host_; }
+    int satzgroesse() const { return groesse_; }
+    // Why the last operation failed, for the user.
+    const QString& fehler() const { return fehler_; }
+
+    bool vorhanden() const;
+    // Opens the existing file for reading and writing, or for reading when it may only be read,
+    // and takes the exclusive lock by which other programs see that it is in use.
+    bool oeffnen();
+    bool offen() const { return datei_.isOpen(); }
+    bool schliessen();
+
+    // Whole records of the open file (0 when its size cannot be read) and whether a partial
+    // record follows them.
+    qint64 anzahl() const;
+    bool rest_vorhanden() const;
+
+    // Reads `laenge` bytes from `offset` in record n (the whole record by default).
+    bool lesen(qint64 n, void* ziel, qint64 laenge = -1, qint64 offset = 0);
+    // Writes record n, n at most the record count. Appending is refused behind a partial
+    // record (with a warning) and beyond the largest record number.
+    bool schreiben(qint64 n, const void* satz);
+    bool anhaengen_erlaubt();
+
+    // Reads records 0 .. anzahl-1 in large blocks and hands each one to `satz` in order.
+    bool durchlaufen(qint64 anzahl, const std::function<void(qint64 n, const char* satz)>& satz);
+    // The 32-bit key at `offset` of every record, in record order; all 0 for offset -1.
+    bool schluessel_lesen(qint64 offset, std::vector<qint32>& schluessel);
+
+    Dateistand stand() const { return Dateistand_lesen(host_); }
+
+    // Creates the file with its header record: directories first, an existing file becomes the
+    // backup ".BwkBAK" (asking before an older backup is deleted); tells the user the result.
+    static bool erstellen(const QString& pfad, const QByteArray& kopfsatz);
+
+private:
+    bool fehlschlag(const QString& grund);
+
+    QString pfad_;
+    QString host_;
+    int groesse_;
+    QFile datei_;
+    QString fehler_;
+};
+
+}  // namespace bw
