@@ -1,48 +1,12 @@
-#include "records/records.h"
-
-#include "platform/uhr.h"
+#include "records/gast_satz.h"
 
 namespace bw {
-
-namespace {
-
-template <typename T>
-void Zeiten_setzen(T& satz) {
-    const double jetzt = Jetzt();
-    satz.Erzeugung = jetzt;
-    satz.Aenderung = jetzt;
-}
-
-}  // namespace
-
-void Kopfsatz_bilden(Haus_Fewo_DatenRec_Typ& satz) {
-    Nullen(satz);
-    Zeiten_setzen(satz);
-    satz.FeWo_Key = Kopfsatz_Schluessel;
-    satz.Eigentuemer.SteuerNr.setzen(Formattext_Fewo());
-}
 
 void Kopfsatz_bilden(KundenDaten_Typ& satz) {
     Nullen(satz);
     Zeiten_setzen(satz);
     satz.Gast__Key = Kopfsatz_Schluessel;
     satz.Adr.Vorname.setzen(Formattext_Gast());
-}
-
-void Kopfsatz_bilden(System_File_Rec_Typ& satz) {
-    Nullen(satz);
-    Zeiten_setzen(satz);
-    satz.Vers_Nr.setzen(Formattext_System());
-}
-
-void Kopfsatz_bilden(HolyDay_DatRec_Typ& satz) {
-    Nullen(satz);
-    Zeiten_setzen(satz.DatRec_Key);
-}
-
-void Kopfsatz_bilden(Drucker_Datei_Rec_Typ& satz) {
-    Nullen(satz);
-    Zeiten_setzen(satz);
 }
 
 Mietzeit_Typ& Buchung(KundenDaten_Typ& gast, int i) {
@@ -53,26 +17,6 @@ Mietzeit_Typ& Buchung(KundenDaten_Typ& gast, int i) {
 const Mietzeit_Typ& Buchung(const KundenDaten_Typ& gast, int i) {
     Q_ASSERT(i >= 1 && i <= 30);
     return gast.Mietzeiten[i - 1];
-}
-
-Fewo_JahresPreisgr_Miete_Zeiten_Rec_Typ& Jahrsatz(Haus_Fewo_DatenRec_Typ& fewo, int j) {
-    Q_ASSERT(j >= 1 && j <= 21);
-    return fewo.PreisGruppe.JahrArray[j - 1];
-}
-
-const Fewo_JahresPreisgr_Miete_Zeiten_Rec_Typ& Jahrsatz(const Haus_Fewo_DatenRec_Typ& fewo, int j) {
-    Q_ASSERT(j >= 1 && j <= 21);
-    return fewo.PreisGruppe.JahrArray[j - 1];
-}
-
-PGr_Zeile_Typ& Preisgruppe(Fewo_JahresPreisgr_Miete_Zeiten_Rec_Typ& jahr, int g) {
-    Q_ASSERT(g >= 1 && g <= 15);
-    return jahr.PGr[g - 1];
-}
-
-const PGr_Zeile_Typ& Preisgruppe(const Fewo_JahresPreisgr_Miete_Zeiten_Rec_Typ& jahr, int g) {
-    Q_ASSERT(g >= 1 && g <= 15);
-    return jahr.PGr[g - 1];
 }
 
 Saisonzeile_Ref Saisonzeile(Mietzeit_Typ& s, int k) {
