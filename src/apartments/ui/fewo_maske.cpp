@@ -20,6 +20,7 @@
 #include "storage/speicher.h"
 #include "text/anreden.h"
 #include "text/ui/eingabefeld_filter.h"
+#include "text/ui/enter_taste.h"
 #include "ui_fewo_maske.h"
 
 namespace bw {
@@ -31,12 +32,6 @@ const QColor gruen(0, 128, 0);
 const QColor kastanie(128, 0, 0);
 constexpr int Zeilenhoehe = 20;
 constexpr int Zeile_verborgen = Preisgitter_Zeilen - 1;  // season row 15 is kept but not shown
-
-bool Ist_Enter(QEvent* ereignis) {
-    if (ereignis->type() != QEvent::KeyPress) return false;
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
-}
 
 void Grundfarbe(QWidget* feld, const QColor& farbe) {
     QPalette palette = feld->palette();
@@ -471,7 +466,7 @@ bool TFewo_Maske::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (ereignis->type() == QEvent::KeyPress) {
             const int taste = static_cast<QKeyEvent*>(ereignis)->key();
             if (taste == Qt::Key_Escape) auswahl->setCurrentIndex(0);
-            if (taste == Qt::Key_Escape || taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            if (taste == Qt::Key_Escape || Ist_Enter(ereignis)) {
                 Auswahl_uebernehmen();
                 return true;
             }

@@ -1,11 +1,11 @@
 #include "spatax/ui/kurtaxe_gitter.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "text/ui/eingabefeld_filter.h"
+#include "text/ui/enter_taste.h"
 
 namespace bw {
 
@@ -123,14 +123,11 @@ void Kurgitter_Delegat::beenden(bool uebernehmen) {
 
 bool Kurgitter_Delegat::eventFilter(QObject* objekt, QEvent* ereignis) {
     auto* editor = qobject_cast<QLineEdit*>(objekt);
-    if (editor && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            if (bei_enter) bei_enter();
-            return true;
-        }
+    if (editor && Ist_Enter(ereignis)) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (bei_enter) bei_enter();
+        return true;
     }
     return QStyledItemDelegate::eventFilter(objekt, ereignis);
 }

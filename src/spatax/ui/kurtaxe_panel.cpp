@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -11,6 +10,7 @@
 
 #include "spatax/ui/kurtaxe_gitter.h"
 #include "text/ui/eingabefeld_filter.h"
+#include "text/ui/enter_taste.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,12 +19,6 @@ namespace bw {
 namespace {
 
 constexpr int Gruppentext_Laenge = 25;
-
-bool Ist_Enter(QEvent* ereignis) {
-    if (ereignis->type() != QEvent::KeyPress) return false;
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
-}
 
 QToolButton* Knopf(QWidget* eltern, const QString& name, const QString& text) {
     auto* knopf = new QToolButton(eltern);
