@@ -11,6 +11,7 @@
 #include "spatax/ui/kurtaxe_gitter.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/gitter_delegat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -67,7 +68,7 @@ Kurtaxe_Panel::Kurtaxe_Panel(System_File_Rec_Typ& vorgaben, std::function<void(b
     gitter_ = new QTableWidget(this);
     gitter_->setObjectName(u"StringGrid_KurtaxenArray"_s);
     Kurgitter_einrichten(gitter_);
-    delegat_ = new Kurgitter_Delegat(gitter_);
+    delegat_ = Kurgitter_Delegat_anlegen(gitter_);
     delegat_->bei_enter = [this] { Gitter_Enter(); };
     gitter_->setItemDelegate(delegat_);
     gitter_->installEventFilter(this);
