@@ -6,12 +6,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
+#include <optional>
 
 #include "apartments/fewo_maske_logik.h"
 #include "apartments/ui/hilfe_fewopreise.h"
@@ -22,6 +20,8 @@
 #include "storage/speicher.h"
 #include "text/anreden.h"
 #include "text/ui/eingabefeld_filter.h"
+#include "text/ui/enter_taste.h"
+#include "text/ui/gitter_delegat.h"
 #include "ui_fewo_maske.h"
 
 namespace bw {
@@ -33,12 +33,6 @@ const QColor gruen(0, 128, 0);
 const QColor kastanie(128, 0, 0);
 constexpr int Zeilenhoehe = 20;
 constexpr int Zeile_verborgen = Preisgitter_Zeilen - 1;  // season row 15 is kept but not shown
-
-bool Ist_Enter(QEvent* ereignis) {
-    if (ereignis->type() != QEvent::KeyPress) return false;
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
-}
 
 void Grundfarbe(QWidget* feld, const QColor& farbe) {
     QPalette palette = feld->palette();
@@ -55,66 +49,25 @@ void Text_setzen(QLineEdit* feld, const QString& text) {
     feld->setCursorPosition(0);  // a long text shows its beginning
 }
 
-}  // namespace
-
 // Cell editor of the price grid: date keys in columns 1 and 2, money keys in column 3; a
 // typed cell is completed when it is left or Enter is pressed; Enter then moves on.
-class Preisgitter_Delegat : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+Gitter_Delegat* Preisgitter_Delegat_anlegen(QObject* eltern) {
+    auto* delegat = new Gitter_Delegat(eltern);
+    delegat->filter = [](int spalte) -> std::optional<Zellenfilter> {
+        if (spalte == 1 || spalte == 2) return Zellenfilter{EingabeArt_MengenTyp::E_Datum};
+        if (spalte == 3) return Zellenfilter{EingabeArt_MengenTyp::RZ_Plus};
+        return std::nullopt;
+    };
+    delegat->vervollstaendigen = [](int spalte, const QString& text) {
+        if (spalte == 1 || spalte == 2) return Datumszelle_vervollstaendigen(text);
+        if (spalte == 3) return Preiszelle_vervollstaendigen(text);
+        return text;
+    };
+    delegat->fokusrahmen = false;
+    return delegat;
+}
 
-    std::function<void()> bei_enter;
-    QLineEdit* editor() const { return editor_; }
-
-    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&,
-                          const QModelIndex& index) const override {
-        auto* editor = new QLineEdit(eltern);
-        editor->setFrame(false);
-        if (index.column() == 1 || index.column() == 2)
-            new Eingabefeld_Filter(editor, QChar(), EingabeArt_MengenTyp::E_Datum);
-        else if (index.column() == 3)
-            new Eingabefeld_Filter(editor, QChar(), EingabeArt_MengenTyp::RZ_Plus);
-        editor_ = editor;
-        return editor;
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        const auto* zeile = static_cast<QLineEdit*>(editor);
-        QString text = zeile->text();
-        if (zeile->isModified()) {
-            if (index.column() == 1 || index.column() == 2)
-                text = Datumszelle_vervollstaendigen(text);
-            else if (index.column() == 3)
-                text = Preiszelle_vervollstaendigen(text);
-        }
-        model->setData(index, text, Qt::EditRole);
-    }
-
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
-        if (editor == editor_) editor_ = nullptr;
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        auto* editor = qobject_cast<QLineEdit*>(objekt);
-        if (editor && Ist_Enter(ereignis)) {
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            if (bei_enter) bei_enter();
-            return true;
-        }
-        return QStyledItemDelegate::eventFilter(objekt, ereignis);
-    }
-
-private:
-    mutable QPointer<QLineEdit> editor_;
-};
+}  // namespace
 
 TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebung& umgebung, QWidget* eltern)
     : QWidget(eltern),
@@ -172,7 +125,7 @@ TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
     ui->Panel_Fewo_ComboBox_DatRec_1->hide();
     ui->SB_Fewo_Vorl_in_Fewo_Eintragen->hide();
 
-    delegat_ = new Preisgitter_Delegat(ui->StringGrid_Preisgruppen);
+    delegat_ = Preisgitter_Delegat_anlegen(ui->StringGrid_Preisgruppen);
     delegat_->bei_enter = [this] {
         Gitter_Enter(ui->StringGrid_Preisgruppen->currentRow(), ui->StringGrid_Preisgruppen->currentColumn());
     };
@@ -469,11 +422,7 @@ void TFewo_Maske::Gitter_schreiben(const Preisgitter& gitter) {
 }
 
 void TFewo_Maske::Gitter_Editor_beenden(bool uebernehmen) {
-    QLineEdit* editor = delegat_ ? delegat_->editor() : nullptr;
-    if (!editor) return;
-    if (uebernehmen) emit delegat_->commitData(editor);
-    emit delegat_->closeEditor(
-        editor, uebernehmen ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
+    if (delegat_) delegat_->beenden(uebernehmen);
 }
 
 void TFewo_Maske::Gitter_Enter(int zeile, int spalte) {
@@ -489,7 +438,7 @@ bool TFewo_Maske::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (ereignis->type() == QEvent::KeyPress) {
             const int taste = static_cast<QKeyEvent*>(ereignis)->key();
             if (taste == Qt::Key_Escape) auswahl->setCurrentIndex(0);
-            if (taste == Qt::Key_Escape || taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            if (taste == Qt::Key_Escape || Ist_Enter(ereignis)) {
                 Auswahl_uebernehmen();
                 return true;
             }

@@ -19,7 +19,7 @@ class Listen_Dienst;
 class Speicher;
 class TForm_SaisVorg;
 class THelp_FewoPreise;
-class Preisgitter_Delegat;
+class Gitter_Delegat;
 
 // The apartment tab: one apartment record with its season table of one year, display and
 // input mode, browsing, the selection list, saving, and the season templates.
@@ -76,7 +76,7 @@ private:
     Listen_Dienst& listen_;
     Maskenumgebung& umgebung_;
     std::unique_ptr<Ui::TFewo_Maske> ui;
-    Preisgitter_Delegat* delegat_ = nullptr;
+    Gitter_Delegat* delegat_ = nullptr;
     TForm_SaisVorg* vorlagen_ = nullptr;
     THelp_FewoPreise* hilfe_ = nullptr;
     bool eingabe_ = false;

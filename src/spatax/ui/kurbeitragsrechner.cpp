@@ -2,7 +2,6 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -12,6 +11,7 @@
 #include "spatax/ui/kurtaxe_gitter.h"
 #include "text/datum.h"
 #include "text/ui/eingabefeld_filter.h"
+#include "text/ui/enter_taste.h"
 #include "ui_kurbeitragsrechner.h"
 
 using namespace Qt::StringLiterals;
@@ -23,12 +23,6 @@ namespace {
 // Room for every part a stay can have.
 constexpr int Uebersicht_Zeilen = Kur_Teile;
 constexpr int Uebersicht_Breiten[] = {36, 44, 48, 58, 58, 58, 58, 58, 58, 58, 70};
-
-bool Ist_Enter(QEvent* ereignis) {
-    if (ereignis->type() != QEvent::KeyPress) return false;
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
-}
 
 }  // namespace
 

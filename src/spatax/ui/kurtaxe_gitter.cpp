@@ -1,11 +1,9 @@
 #include "spatax/ui/kurtaxe_gitter.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTableWidget>
 
-#include "text/ui/eingabefeld_filter.h"
+#include "text/ui/gitter_delegat.h"
 
 namespace bw {
 
@@ -99,40 +97,14 @@ bool Kurzelle_markiert(const QTableWidget* gitter, int zeile, int spalte) {
 
 // ------------------------------------------------------------------ cell editor
 
-QWidget* Kurgitter_Delegat::createEditor(QWidget* eltern, const QStyleOptionViewItem&,
-                                         const QModelIndex& index) const {
-    auto* editor = new QLineEdit(eltern);
-    editor->setFrame(false);
-    if (index.column() == Kurspalte_Von || index.column() == Kurspalte_Bis) {
-        new Eingabefeld_Filter(editor, QChar(), EingabeArt_MengenTyp::E_Datum);
-        Eingabefeld_Filter::von(editor)->grenze_setzen(10);
-    } else {
-        new Eingabefeld_Filter(editor, QChar(), EingabeArt_MengenTyp::RZ_Positiv);
-    }
-    editor_ = editor;
-    return editor;
-}
-
-void Kurgitter_Delegat::beenden(bool uebernehmen) {
-    QLineEdit* editor = editor_;
-    if (!editor) return;
-    if (uebernehmen) emit commitData(editor);
-    emit closeEditor(editor,
-                     uebernehmen ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
-}
-
-bool Kurgitter_Delegat::eventFilter(QObject* objekt, QEvent* ereignis) {
-    auto* editor = qobject_cast<QLineEdit*>(objekt);
-    if (editor && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            if (bei_enter) bei_enter();
-            return true;
-        }
-    }
-    return QStyledItemDelegate::eventFilter(objekt, ereignis);
+Gitter_Delegat* Kurgitter_Delegat_anlegen(QObject* eltern) {
+    auto* delegat = new Gitter_Delegat(eltern);
+    delegat->filter = [](int spalte) {
+        return spalte == Kurspalte_Von || spalte == Kurspalte_Bis
+                   ? Zellenfilter{EingabeArt_MengenTyp::E_Datum, 10}
+                   : Zellenfilter{EingabeArt_MengenTyp::RZ_Positiv};
+    };
+    return delegat;
 }
 
 }  // namespace bw

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -11,6 +10,8 @@
 
 #include "spatax/ui/kurtaxe_gitter.h"
 #include "text/ui/eingabefeld_filter.h"
+#include "text/ui/enter_taste.h"
+#include "text/ui/gitter_delegat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,12 +20,6 @@ namespace bw {
 namespace {
 
 constexpr int Gruppentext_Laenge = 25;
-
-bool Ist_Enter(QEvent* ereignis) {
-    if (ereignis->type() != QEvent::KeyPress) return false;
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
-}
 
 QToolButton* Knopf(QWidget* eltern, const QString& name, const QString& text) {
     auto* knopf = new QToolButton(eltern);
@@ -73,7 +68,7 @@ Kurtaxe_Panel::Kurtaxe_Panel(System_File_Rec_Typ& vorgaben, std::function<void(b
     gitter_ = new QTableWidget(this);
     gitter_->setObjectName(u"StringGrid_KurtaxenArray"_s);
     Kurgitter_einrichten(gitter_);
-    delegat_ = new Kurgitter_Delegat(gitter_);
+    delegat_ = Kurgitter_Delegat_anlegen(gitter_);
     delegat_->bei_enter = [this] { Gitter_Enter(); };
     gitter_->setItemDelegate(delegat_);
     gitter_->installEventFilter(this);

@@ -14,7 +14,7 @@ class QToolButton;
 
 namespace bw {
 
-class Kurgitter_Delegat;
+class Gitter_Delegat;
 
 // Settings group "Kurbeiträge - Gästebeiträge: ": the spa-tax table of one year record with
 // its year, the group texts, the year buttons and the three buttons "ändern", "Undo", "OK".
@@ -51,7 +51,7 @@ private:
     QToolButton* jahr_runter_;
     QToolButton* jahr_hoch_;
     QTableWidget* gitter_;
-    Kurgitter_Delegat* delegat_;
+    Gitter_Delegat* delegat_;
     QLabel* label_gruppen_;
     std::array<QLabel*, Kur_Gruppen> gruppen_labels_{};
     std::array<QLineEdit*, Kur_Gruppen> gruppen_{};
