@@ -1,65 +1,179 @@
+// Benchmarks of the storage layer on a guest file of realistic size. Each figure that reads
+// the guest file is also given as a ratio to one plain read of the same file in the same run
+// (counter "zu_Lesen"), so machines and disks of different speed compare.
+//
+// Size: BELEGWERK_BENCH_GAESTE guests (default 10000) with 30 bookings each, 40 apartments.
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <memory>
 
+#include "app/hauptfenster_logik.h"
+#include "app/programmlauf.h"
 #include "beispieldaten.h"
 #include "platform/meldungen.h"
+#include "selection/ausgabeliste.h"
+#include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 
 namespace {
 
-// A drive C: with example files of the given size, written once per size.
+using Uhr = std::chrono::steady_clock;
+
+void Dateisatz_setzen(bw::Speicher& s) {
+    s.system().Datei.Fewo_File_Pfad.setzen(QStringLiteral("C:\\Belegwerk_Files\\Daten"));
+    s.system().Datei.Gast_File_Pfad.setzen(QStringLiteral("C:\\Belegwerk_Files\\Daten"));
+    s.system().Datei.Sys__File_Pfad_self.setzen(QStringLiteral("C:\\Belegwerk_Files\\System"));
+    s.system().Datei.Fewo_File_Name.setzen(QStringLiteral("BFewoFile"));
+    s.system().Datei.Gast_File_Name.setzen(QStringLiteral("BKundenFile"));
+    s.system().Datei.Sys__File_Name_self.setzen(QStringLiteral("BSysFile"));
+}
+
+// A drive C: with the example files, written once per run.
 struct Beispiellaufwerk {
-    explicit Beispiellaufwerk(int gaeste) {
+    Beispiellaufwerk() {
         qputenv("BELEGWERK_DRIVE_C", QFile::encodeName(dir.path()));
         bw::Meldungen_setzen(&meldungen);
-        Speicher_einrichten(speicher);
+        const int gaeste = qEnvironmentVariableIsSet("BELEGWERK_BENCH_GAESTE")
+                               ? qEnvironmentVariableIntValue("BELEGWERK_BENCH_GAESTE")
+                               : 10000;
+        bw::Speicher s;
+        Dateisatz_setzen(s);
         bw::Beispielumfang umfang;
         umfang.fewos = 40;
         umfang.gaeste = gaeste;
-        umfang.buchungen_je_gast = 5;
-        ok = bw::Beispieldaten_schreiben(speicher, umfang);
+        umfang.buchungen_je_gast = 30;
+        const auto beginn = Uhr::now();
+        ok = bw::Beispieldaten_schreiben(s, umfang);
+        erzeugung_s = std::chrono::duration<double>(Uhr::now() - beginn).count();
+        gast_host = dir.path() + QStringLiteral("/Belegwerk_Files/Daten/BKundenFile.bwkG4");
     }
-    static void Speicher_einrichten(bw::Speicher& s) {
-        s.system().Datei.Fewo_File_Pfad.setzen(QStringLiteral("C:\\Daten"));
-        s.system().Datei.Gast_File_Pfad.setzen(QStringLiteral("C:\\Daten"));
-        s.system().Datei.Fewo_File_Name.setzen(QStringLiteral("BFewoFile"));
-        s.system().Datei.Gast_File_Name.setzen(QStringLiteral("BKundenFile"));
+    static Beispiellaufwerk& get() {
+        static Beispiellaufwerk laufwerk;
+        return laufwerk;
     }
     QTemporaryDir dir;
     bw::Aufzeichnende_Meldungen meldungen;
-    bw::Speicher speicher;
+    QString gast_host;
+    double erzeugung_s = 0;
     bool ok = false;
 };
 
-void Gast_Liste_aufbauen(benchmark::State& state) {
-    Beispiellaufwerk laufwerk(static_cast<int>(state.range(0)));
-    if (!laufwerk.ok) state.SkipWithError("example data could not be written");
-    for (auto _ : state) benchmark::DoNotOptimize(laufwerk.speicher.Gast_Liste_aufbauen());
-    state.counters["Belegungen"] = static_cast<double>(laufwerk.speicher.listen().Belegungsliste().size());
+// One plain read of the whole file in blocks of a megabyte, in seconds.
+double Klartext_lesen(const QString& host) {
+    const auto beginn = Uhr::now();
+    QFile datei(host);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 0;
+    QByteArray puffer(1 << 20, Qt::Uninitialized);
+    qint64 summe = 0;
+    while (true) {
+        const qint64 n = datei.read(puffer.data(), puffer.size());
+        if (n <= 0) break;
+        summe += n;
+    }
+    benchmark::DoNotOptimize(summe);
+    return std::chrono::duration<double>(Uhr::now() - beginn).count();
 }
-BENCHMARK(Gast_Liste_aufbauen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void Fewo_Liste_aufbauen(benchmark::State& state) {
-    Beispiellaufwerk laufwerk(1);
-    for (auto _ : state) benchmark::DoNotOptimize(laufwerk.speicher.Fewo_Liste_aufbauen());
+// Times `arbeit` per iteration and a plain read of the guest file beside it.
+template <typename Arbeit>
+void Mit_Lesevergleich(benchmark::State& state, Arbeit arbeit) {
+    Beispiellaufwerk& l = Beispiellaufwerk::get();
+    if (!l.ok) state.SkipWithError("example data could not be written");
+    double lesen = 0;
+    double summe = 0;
+    for (auto _ : state) {
+        lesen += Klartext_lesen(l.gast_host);
+        const auto beginn = Uhr::now();
+        arbeit();
+        const double dauer = std::chrono::duration<double>(Uhr::now() - beginn).count();
+        summe += dauer;
+        state.SetIterationTime(dauer);
+    }
+    state.counters["zu_Lesen"] = lesen > 0 ? summe / lesen : 0;
+    state.counters["MB"] = static_cast<double>(QFile(l.gast_host).size()) / 1e6;
 }
-BENCHMARK(Fewo_Liste_aufbauen)->Unit(benchmark::kMillisecond);
+
+void Klartext_Lesen(benchmark::State& state) {
+    Mit_Lesevergleich(state, [] { Klartext_lesen(Beispiellaufwerk::get().gast_host); });
+}
+BENCHMARK(Klartext_Lesen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void Gast_Liste_aufbauen(benchmark::State& state) {
+    bw::Speicher s;
+    Dateisatz_setzen(s);
+    Mit_Lesevergleich(state, [&] { benchmark::DoNotOptimize(s.Gast_Liste_aufbauen()); });
+    state.counters["Belegungen"] = static_cast<double>(s.listen().Belegungsliste().size());
+}
+BENCHMARK(Gast_Liste_aufbauen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A new key on a file not read before: the key field of every record, read in blocks.
+void Neuer_Schluessel_ohne_Liste(benchmark::State& state) {
+    Mit_Lesevergleich(state, [] {
+        bw::Speicher s;
+        Dateisatz_setzen(s);
+        benchmark::DoNotOptimize(s.Neuer_Schluessel(bw::Art_Gast));
+    });
+}
+BENCHMARK(Neuer_Schluessel_ohne_Liste)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A new key after the list build: the keys of the build serve while the file is unchanged.
+void Neuer_Schluessel_nach_Liste(benchmark::State& state) {
+    bw::Speicher s;
+    Dateisatz_setzen(s);
+    s.Gast_Liste_aufbauen();
+    Mit_Lesevergleich(state, [&] { benchmark::DoNotOptimize(s.Neuer_Schluessel(bw::Art_Gast)); });
+}
+BENCHMARK(Neuer_Schluessel_nach_Liste)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void Satz_speichern_ueberschreiben(benchmark::State& state) {
-    Beispiellaufwerk laufwerk(500);
-    laufwerk.speicher.Satz_lesen(bw::Art_Gast, 250);
-    for (auto _ : state) benchmark::DoNotOptimize(laufwerk.speicher.Satz_speichern(bw::Art_Gast));
+    bw::Speicher s;
+    Dateisatz_setzen(s);
+    s.Satz_lesen(bw::Art_Gast, 250);
+    Mit_Lesevergleich(state, [&] { benchmark::DoNotOptimize(s.Satz_speichern(bw::Art_Gast)); });
 }
-BENCHMARK(Satz_speichern_ueberschreiben)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Satz_speichern_ueberschreiben)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void Neuer_Schluessel(benchmark::State& state) {
-    Beispiellaufwerk laufwerk(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(laufwerk.speicher.Neuer_Schluessel(bw::Art_Gast));
+// Start of the program up to the texts of the selection boxes: settings, printer file,
+// both lists and the box entries.
+void Programmstart(benchmark::State& state) {
+    Mit_Lesevergleich(state, [] {
+        bw::Speicher s;
+        bw::Listen_Dienst listen(s);
+        bw::Programm_starten(s);
+        Dateisatz_setzen(s);
+        listen.Aktivierung();
+        benchmark::DoNotOptimize(bw::Gast_Auswahl_Texte(s.listen().Gast_Liste()));
+        benchmark::DoNotOptimize(bw::Fewo_Auswahl_Texte(s.listen().Fewo_Liste()));
+    });
 }
-BENCHMARK(Neuer_Schluessel)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Programmstart)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The example data of the run: how long writing them took (once, before the benchmarks).
+void Beispieldaten_schreiben(benchmark::State& state) {
+    Beispiellaufwerk& l = Beispiellaufwerk::get();
+    for (auto _ : state) state.SetIterationTime(l.erzeugung_s);
+    state.counters["Gaeste"] = qEnvironmentVariableIsSet("BELEGWERK_BENCH_GAESTE")
+                                   ? qEnvironmentVariableIntValue("BELEGWERK_BENCH_GAESTE")
+                                   : 10000;
+}
+BENCHMARK(Beispieldaten_schreiben)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The sorted output list with n entries of repeating dates.
+void Ausgabeliste_einfuegen(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        bw::Sortierte_Ausgabeliste liste;
+        for (int i = 0; i < n; ++i)
+            liste.einfuegen({static_cast<quint16>(i), 1, {}, 46000.0 + (i * 7919) % 365, 0, 0}, 'D');
+        benchmark::DoNotOptimize(liste.eintraege().size());
+    }
+}
+BENCHMARK(Ausgabeliste_einfuegen)->Arg(16000)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -88,6 +88,19 @@ void Speicher::Schluesselbestand::setzen(const RecordFile& datei, std::vector<qi
     std::sort(sortiert.begin(), sortiert.end());
 }
 
+void Speicher::Schluesselbestand::eintragen(const RecordFile& datei, qint64 n, qint32 key) {
+    const auto i = static_cast<std::size_t>(n);
+    if (i < nach_satz.size()) {
+        sortiert.erase(std::lower_bound(sortiert.begin(), sortiert.end(), nach_satz[i]));
+        nach_satz[i] = key;
+    } else {
+        nach_satz.resize(i + 1, 0);
+        nach_satz[i] = key;
+    }
+    sortiert.insert(std::lower_bound(sortiert.begin(), sortiert.end(), key), key);
+    stand = datei.stand();
+}
+
 // ------------------------------------------------------------------ working state
 
 Speicher::Speicher()
@@ -285,14 +298,10 @@ bool Speicher::Satz_speichern(int art) {
         Schluesselbestand& bestand = schluessel_[static_cast<std::size_t>(art)];
         const bool bestand_galt = bestand.gilt_fuer(datei);
         if (!datei.schreiben(n, kopie)) return gescheitert();
-        if (bestand_galt) {
-            // The written record's key goes into the key set, which stays valid for the file.
-            std::vector<qint32> schluessel = std::move(bestand.nach_satz);
-            schluessel.resize(std::max(schluessel.size(), static_cast<std::size_t>(n + 1)));
-            schluessel[static_cast<std::size_t>(n)] =
-                daten.schluessel >= 0 ? Feld_lesen<qint32>(kopie, daten.schluessel) : 0;
-            bestand.setzen(datei, std::move(schluessel));
-        }
+        // The written record's key goes into the key set, which stays valid for the file.
+        if (bestand_galt)
+            bestand.eintragen(datei, n,
+                              daten.schluessel >= 0 ? Feld_lesen<qint32>(kopie, daten.schluessel) : 0);
         return true;
     });
     Datei_schliessen(art);

@@ -132,6 +132,8 @@ private:
         std::vector<qint32> sortiert;
         bool gilt_fuer(const RecordFile& datei) const;
         void setzen(const RecordFile& datei, std::vector<qint32> schluessel);
+        // Record n now holds the key; the file was just written by this program.
+        void eintragen(const RecordFile& datei, qint64 n, qint32 key);
         void vergessen() { host.clear(); }
     };
     class Oeffnung;

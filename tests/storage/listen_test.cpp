@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "storage/speicher_hilfen.h"
 
@@ -127,6 +129,35 @@ TEST_F(SpeicherTest, BelegungslisteAusAllenBuchungenMitBeidenDaten) {
     // A rebuild starts from scratch.
     ASSERT_TRUE(s.Gast_Liste_aufbauen());
     EXPECT_EQ(s.listen().Belegungsliste().size(), 3u);
+}
+
+// The file is read in blocks of about a megabyte: records on both sides of a block border.
+TEST_F(SpeicherTest, ListenUeberBlockgrenzenHinweg) {
+    QByteArray inhalt = Gast_Kopf();
+    constexpr int Anzahl = 130;
+    for (int n = 1; n <= Anzahl; ++n) {
+        auto g = std::make_unique<KundenDaten_Typ>();
+        std::memcpy(g.get(), Gastsatz(static_cast<quint16>(n), 1000 + n, u"G%1"_s.arg(1000 + n)).constData(),
+                    sizeof(KundenDaten_Typ));
+        Buchung(*g, 1 + n % 30).Anreise = 46000 + n;
+        Buchung(*g, 1 + n % 30).ABreise = 46001 + n;
+        inhalt += Bytes(*g);
+    }
+    Datei_schreiben(host(Gast_Pfad()), inhalt);
+    ASSERT_TRUE(s.Gast_Liste_aufbauen());
+    ASSERT_EQ(s.listen().Gast_Liste().size(), Anzahl + 1u);
+    const auto& belegung = s.listen().Belegungsliste();
+    ASSERT_EQ(belegung.size(), static_cast<std::size_t>(Anzahl));
+    for (int n = 1; n <= Anzahl; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(s.listen().Gast_Liste()[static_cast<std::size_t>(n)].Gast_ID,
+                  1000 + n);  // names sort as keys
+        EXPECT_EQ(s.listen().Gast_RecNr_an_Position(n), n);
+        const Belegung_Typ& b = belegung[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(b.Gast__Key, 1000 + n);
+        EXPECT_EQ(b.Slot, 1 + n % 30);
+        EXPECT_EQ(b.Anreise, 46000 + n);
+    }
 }
 
 TEST_F(SpeicherTest, FehlendeDateiGibtHinweisUndLeereListen) {

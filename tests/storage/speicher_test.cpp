@@ -259,6 +259,44 @@ TEST_F(SpeicherTest, NeuerSchluesselWeichtVergebenenAus) {
     EXPECT_NE(s.gast().Gast__Key, 1234567);
 }
 
+// The keys read with the list serve new keys only while the file is the one they came from;
+// the program's own saves keep them up to date.
+TEST_F(SpeicherTest, SchluesselbestandNurFuerDieUnveraenderteDatei) {
+    const QDateTime zeit(QDate(2026, 6, 15), QTime(11, 12, 13, 14));
+    Datei_schreiben(host(Gast_Pfad()), Gast_Kopf() + Gastsatz(1, 11, u"A"_s));
+    ASSERT_TRUE(s.Gast_Liste_aufbauen());
+
+    // Two new guests at the same moment: the second must not get the first one's key.
+    umgebung.uhr.stellen(zeit);
+    s.Arbeitskopie_leeren(Art_Gast);
+    ASSERT_TRUE(s.Satz_speichern(Art_Gast));
+    const qint32 erster = s.gast().Gast__Key;
+    umgebung.uhr.stellen(zeit);
+    s.Arbeitskopie_leeren(Art_Gast);
+    ASSERT_TRUE(s.Satz_speichern(Art_Gast));
+    EXPECT_NE(s.gast().Gast__Key, erster);
+    EXPECT_EQ(s.Schluessel_suchen(Art_Gast, erster).RecNr, 2);
+
+    // Another program writes the next free key into record 1 without changing the size.
+    umgebung.uhr.stellen(zeit);
+    ASSERT_TRUE(s.Neuer_Schluessel(Art_Gast));
+    const qint32 frei = s.gast().Gast__Key;
+    QByteArray inhalt = Datei_lesen(host(Gast_Pfad()));
+    const QByteArray fremd = Gastsatz(1, frei, u"A"_s);
+    inhalt.replace(Satzgroesse_Gast, Satzgroesse_Gast, fremd);
+    Datei_schreiben(host(Gast_Pfad()), inhalt);
+    QFile datei(host(Gast_Pfad()));
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        datei.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    datei.close();
+
+    umgebung.uhr.stellen(zeit);
+    ASSERT_TRUE(s.Neuer_Schluessel(Art_Gast));
+    EXPECT_NE(s.gast().Gast__Key, frei);
+    EXPECT_EQ(s.Schluessel_suchen(Art_Gast, frei).RecNr, 1);
+}
+
 TEST_F(SpeicherTest, SchluesselNullWirdNieVergeben) {
     // 10:30:00.000 is 0.4375 of a day; the formula gives 0 there.
     Datei_schreiben(host(Fewo_Pfad()), Fewo_Kopf());
