@@ -6,14 +6,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include <unistd.h>
+
 #include "app/hauptfenster_logik.h"
 #include "app/programmlauf.h"
+#include "app/ui/hauptfenster.h"
 #include "beispieldaten.h"
 #include "platform/meldungen.h"
 #include "selection/ausgabeliste.h"
@@ -50,6 +54,8 @@ struct Beispiellaufwerk {
         const auto beginn = Uhr::now();
         ok = bw::Beispieldaten_schreiben(s, umfang);
         erzeugung_s = std::chrono::duration<double>(Uhr::now() - beginn).count();
+        // The files are on the disk before anything is timed.
+        ::sync();
         gast_host = dir.path() + QStringLiteral("/Belegwerk_Files/Daten/BKundenFile.bwkG4");
     }
     static Beispiellaufwerk& get() {
@@ -79,22 +85,24 @@ double Klartext_lesen(const QString& host) {
     return std::chrono::duration<double>(Uhr::now() - beginn).count();
 }
 
-// Times `arbeit` per iteration and a plain read of the guest file beside it.
+// Times `arbeit` per iteration; the ratio is to the fastest of three plain reads of the guest
+// file taken right before.
 template <typename Arbeit>
 void Mit_Lesevergleich(benchmark::State& state, Arbeit arbeit) {
     Beispiellaufwerk& l = Beispiellaufwerk::get();
     if (!l.ok) state.SkipWithError("example data could not be written");
-    double lesen = 0;
+    double lesen = Klartext_lesen(l.gast_host);
+    for (int i = 0; i < 2; ++i) lesen = std::min(lesen, Klartext_lesen(l.gast_host));
     double summe = 0;
     for (auto _ : state) {
-        lesen += Klartext_lesen(l.gast_host);
         const auto beginn = Uhr::now();
         arbeit();
         const double dauer = std::chrono::duration<double>(Uhr::now() - beginn).count();
         summe += dauer;
         state.SetIterationTime(dauer);
     }
-    state.counters["zu_Lesen"] = lesen > 0 ? summe / lesen : 0;
+    const double mittel = state.iterations() > 0 ? summe / static_cast<double>(state.iterations()) : 0;
+    state.counters["zu_Lesen"] = lesen > 0 ? mittel / lesen : 0;
     state.counters["MB"] = static_cast<double>(QFile(l.gast_host).size()) / 1e6;
 }
 
@@ -153,6 +161,22 @@ void Programmstart(benchmark::State& state) {
 }
 BENCHMARK(Programmstart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Start of the program up to a usable window: the working state started, the main window
+// built, shown and activated (lists, boxes and masks filled), on the offscreen platform.
+void Programmstart_Fenster(benchmark::State& state) {
+    Mit_Lesevergleich(state, [] {
+        bw::Speicher s;
+        bw::Listen_Dienst listen(s);
+        bw::Programm_starten(s);
+        Dateisatz_setzen(s);
+        bw::TForm1 fenster(s, listen);
+        fenster.show();
+        fenster.Aktivierung();
+        QCoreApplication::processEvents();
+    });
+}
+BENCHMARK(Programmstart_Fenster)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The example data of the run: how long writing them took (once, before the benchmarks).
 void Beispieldaten_schreiben(benchmark::State& state) {
     Beispiellaufwerk& l = Beispiellaufwerk::get();
@@ -178,7 +202,9 @@ BENCHMARK(Ausgabeliste_einfuegen)->Arg(16000)->Arg(300000)->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The start-up benchmark builds the main window; no screen is needed for that.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -99,6 +99,9 @@ bool Listen::Gast_aufbauen(RecordFile& datei, std::vector<qint32>& schluessel) {
     gast_.clear();
     const qint64 anzahl = std::min(datei.anzahl(), Hoechste_Satzanzahl);
     gast_.resize(static_cast<std::size_t>(anzahl));
+    // Room for every slot at once: no copying while the list grows, and pages that stay
+    // unused are never touched.
+    belegung_.reserve(static_cast<std::size_t>(anzahl) * 30);
     schluessel.assign(static_cast<std::size_t>(anzahl), 0);
     const bool ok = datei.durchlaufen(anzahl, [&](qint64 n, const char* satz) {
         const auto key = Wert_aus<qint32>(satz, offsetof(KundenDaten_Typ, Gast__Key));

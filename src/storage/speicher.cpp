@@ -177,9 +177,10 @@ bool Speicher::Datei_vorhanden(int art) const {
 
 bool Speicher::Datei_offen(int art) const {
     if (!Gueltige_Art(art)) return false;
+    const QString pfad = Datei_Pfad(art);
     const auto& datei = dateien_[static_cast<std::size_t>(art)];
-    if (datei && datei->offen()) return true;
-    const QString host = Host_Pfad(Datei_Pfad(art));
+    if (datei && datei->offen() && datei->pfad() == pfad) return true;
+    const QString host = Host_Pfad(pfad);
     return Datei_existiert(host) && !Exklusiv_oeffnen_moeglich(host);
 }
 

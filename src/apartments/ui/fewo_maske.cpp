@@ -67,6 +67,14 @@ Gitter_Delegat* Preisgitter_Delegat_anlegen(QObject* eltern) {
     return delegat;
 }
 
+// A named control of the fixed form; a name the form lacks is a programming error.
+template <typename T>
+T* Kind(const QWidget* form, const QString& name) {
+    T* kind = form->findChild<T*>(name);
+    if (!kind) qFatal("Steuerelement fehlt: %s", qPrintable(name));
+    return kind;
+}
+
 }  // namespace
 
 TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebung& umgebung, QWidget* eltern)
@@ -77,7 +85,11 @@ TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
       ui(std::make_unique<Ui::TFewo_Maske>()) {
     ui->setupUi(this);
 
-    for (const Fewo_Textfeld& f : Fewo_Textfelder()) new Eingabefeld_Filter(feld(f.name), u'T');
+    // The field tables name their controls; they are looked up once here.
+    for (const Fewo_Textfeld& f : Fewo_Textfelder()) textfelder_.push_back(Kind<QLineEdit>(this, f.name));
+    for (const Fewo_Listenfeld& l : Fewo_Listenfelder())
+        listenfelder_.push_back({Kind<QComboBox>(this, l.box), Kind<QLabel>(this, l.label)});
+    for (QLineEdit* e : textfelder_) new Eingabefeld_Filter(e, u'T');
     // The apartment's own address has no entry in the field table; its limits are the record's.
     Eingabefeld_Filter::von(ui->Edit_FW_Strasse)->grenze_setzen(30);
     Eingabefeld_Filter::von(ui->Edit_FW_StrNr)->grenze_setzen(5);
@@ -93,7 +105,8 @@ TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
     const QStringList folge = Fewo_Eingabefolge();
     QWidget* vorher = nullptr;
     for (const QString& name : folge) {
-        auto* w = findChild<QWidget*>(name);
+        auto* w = Kind<QWidget>(this, name);
+        folge_.insert(name, w);
         w->installEventFilter(this);
         if (vorher) setTabOrder(vorher, w);
         vorher = w;
@@ -110,8 +123,7 @@ TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
     }
 
     // The labels stand where the boxes stand in input mode; equal heights keep the rows in place.
-    for (const Fewo_Listenfeld& l : Fewo_Listenfelder())
-        findChild<QLabel*>(l.label)->setMinimumHeight(findChild<QComboBox*>(l.box)->sizeHint().height());
+    for (const Listenfeld& l : listenfelder_) l.label->setMinimumHeight(l.box->sizeHint().height());
 
     QComboBox* auswahl = ui->ComboBox_Fewo_DatRecAuswahl;
     auswahl->setMaxVisibleItems(20);
@@ -170,8 +182,6 @@ void TFewo_Maske::Auswahl_fuellen() {
     box->setCurrentIndex(position >= 0 && position < texte.size() ? position : 0);
 }
 
-QLineEdit* TFewo_Maske::feld(const QString& name) const { return findChild<QLineEdit*>(name); }
-
 // ------------------------------------------------------------------ tab page
 
 void TFewo_Maske::aktivieren() {
@@ -199,12 +209,14 @@ void TFewo_Maske::Fewo_anzeigen() {
     ui->Label_Fewo_ID->setText(QString::number(fewo.FeWo_Key));
     ui->Label_Datensatz_Fewo_Creat->setText(Fewo_Zeitstempel_Text(fewo.Erzeugung));
     ui->Label_Datensatz_Fewo_Store->setText(Fewo_Zeitstempel_Text(fewo.Aenderung));
-    for (const Fewo_Textfeld& f : Fewo_Textfelder()) Text_setzen(feld(f.name), f.lesen(fewo));
-    for (const Fewo_Listenfeld& l : Fewo_Listenfelder()) {
+    for (std::size_t i = 0; i < textfelder_.size(); ++i)
+        Text_setzen(textfelder_[i], Fewo_Textfelder()[i].lesen(fewo));
+    for (std::size_t i = 0; i < listenfelder_.size(); ++i) {
+        const Fewo_Listenfeld& l = Fewo_Listenfelder()[i];
         const quint8 wert = l.wert(fewo);
-        auto* box = findChild<QComboBox*>(l.box);
+        QComboBox* box = listenfelder_[i].box;
         box->setCurrentIndex(Listenposition_anzeigen(wert, box->count()));
-        findChild<QLabel*>(l.label)->setText(l.titel ? Titel_Text(wert) : Anrede_Text(wert));
+        listenfelder_[i].label->setText(l.titel ? Titel_Text(wert) : Anrede_Text(wert));
     }
     Saisonjahr_zeigen();
     update();
@@ -217,11 +229,11 @@ void TFewo_Maske::Saisonjahr_zeigen() {
 }
 
 void TFewo_Maske::Anredeboxen_fuellen() {
-    for (const Fewo_Listenfeld& l : Fewo_Listenfelder()) {
-        auto* box = findChild<QComboBox*>(l.box);
+    for (std::size_t i = 0; i < listenfelder_.size(); ++i) {
+        QComboBox* box = listenfelder_[i].box;
         const QSignalBlocker sperre(box);
         box->clear();
-        box->addItems(l.titel ? Titel_Liste() : Anrede_Liste());
+        box->addItems(Fewo_Listenfelder()[i].titel ? Titel_Liste() : Anrede_Liste());
     }
 }
 
@@ -231,16 +243,15 @@ void TFewo_Maske::Modus_setzen(bool eingabe) {
     if (eingabe) ui->Panel_Fewo_ComboBox_DatRec_1->hide();
     ui->Panel_Fewo_Eingabe->setVisible(eingabe);
     ui->Panel_Fewo_Ausgabe->setVisible(!eingabe);
-    for (const Fewo_Listenfeld& l : Fewo_Listenfelder()) {
-        findChild<QComboBox*>(l.box)->setVisible(eingabe);
-        findChild<QLabel*>(l.label)->setVisible(!eingabe);
+    for (const Listenfeld& l : listenfelder_) {
+        l.box->setVisible(eingabe);
+        l.label->setVisible(!eingabe);
     }
     ui->SB_Fewo_PreisGr_Down->setEnabled(!eingabe);
     ui->SB_Fewo_PreisGr_Up->setEnabled(!eingabe);
 
     const QColor grund = eingabe ? Eingabefeld_Filter::menueleisten_farbe() : hell;
-    for (const Fewo_Textfeld& f : Fewo_Textfelder()) {
-        QLineEdit* e = feld(f.name);
+    for (QLineEdit* e : textfelder_) {
         e->setReadOnly(!eingabe);
         Grundfarbe(e, grund);
         Eingabefeld_Filter::von(e)->leermarkierung_setzen(eingabe);
@@ -273,9 +284,10 @@ void TFewo_Maske::Speichern() {
     Gitter_Editor_beenden(true);
 
     Haus_Fewo_DatenRec_Typ& fewo = speicher_.fewo();
-    for (const Fewo_Textfeld& f : Fewo_Textfelder()) f.schreiben(fewo, feld(f.name)->text());
-    for (const Fewo_Listenfeld& l : Fewo_Listenfelder())
-        l.wert(fewo) = Listenposition_speichern(findChild<QComboBox*>(l.box)->currentIndex());
+    for (std::size_t i = 0; i < textfelder_.size(); ++i)
+        Fewo_Textfelder()[i].schreiben(fewo, textfelder_[i]->text());
+    for (std::size_t i = 0; i < listenfelder_.size(); ++i)
+        Fewo_Listenfelder()[i].wert(fewo) = Listenposition_speichern(listenfelder_[i].box->currentIndex());
     Saisonjahr_speichern(fewo, Gitter_lesen());
 
     if (!speicher_.Satz_speichern(Art_Fewo)) {
@@ -468,7 +480,7 @@ bool TFewo_Maske::eventFilter(QObject* objekt, QEvent* ereignis) {
         auto* box = qobject_cast<QComboBox*>(objekt);
         if (box && box->view()->isVisible()) return false;
         const QString naechstes = Fewo_naechstes_Feld(objekt->objectName());
-        if (auto* ziel = naechstes.isEmpty() ? nullptr : findChild<QWidget*>(naechstes)) ziel->setFocus();
+        if (QWidget* ziel = folge_.value(naechstes)) ziel->setFocus();
         return true;
     }
     return QWidget::eventFilter(objekt, ereignis);

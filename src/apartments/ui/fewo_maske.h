@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "apartments/saison.h"
 #include "app/maskenumgebung.h"
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -67,10 +71,14 @@ private:
     void Gitter_schreiben(const Preisgitter& gitter);
     void Gitter_Editor_beenden(bool uebernehmen);
     void Gitter_Enter(int zeile, int spalte);
-    QLineEdit* feld(const QString& name) const;
 
     // Fills the selection list from the apartment list.
     void Auswahl_fuellen();
+
+    struct Listenfeld {
+        QComboBox* box;
+        QLabel* label;
+    };
 
     Speicher& speicher_;
     Listen_Dienst& listen_;
@@ -79,6 +87,10 @@ private:
     Gitter_Delegat* delegat_ = nullptr;
     TForm_SaisVorg* vorlagen_ = nullptr;
     THelp_FewoPreise* hilfe_ = nullptr;
+    // The controls of the field tables, in their order, and the Enter chain by name.
+    std::vector<QLineEdit*> textfelder_;
+    std::vector<Listenfeld> listenfelder_;
+    QHash<QString, QWidget*> folge_;
     bool eingabe_ = false;
     bool vorlage_gespeichert_ = false;  // for the rest of the program run
 };
