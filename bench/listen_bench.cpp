@@ -2,7 +2,8 @@
 // the guest file is also given as a ratio to one plain read of the same file in the same run
 // (counter "zu_Lesen"), so machines and disks of different speed compare.
 //
-// Size: BELEGWERK_BENCH_GAESTE guests (default 10000) with 30 bookings each, 40 apartments.
+// Size: BELEGWERK_BENCH_GAESTE guests (default 10000) with 30 bookings each, 40 apartments;
+// or the files of BELEGWERK_BENCH_LAUFWERK (see below).
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,16 @@ void Dateisatz_setzen(bw::Speicher& s) {
 // A drive C: with the example files, written once per run.
 struct Beispiellaufwerk {
     Beispiellaufwerk() {
+        // BELEGWERK_BENCH_LAUFWERK: a drive C: that already holds example files (made with the
+        // tool Beispieldaten), so that several builds are measured on the same files.
+        const QString vorhanden = qEnvironmentVariable("BELEGWERK_BENCH_LAUFWERK");
+        if (!vorhanden.isEmpty()) {
+            qputenv("BELEGWERK_DRIVE_C", QFile::encodeName(vorhanden));
+            bw::Meldungen_setzen(&meldungen);
+            gast_host = vorhanden + QStringLiteral("/Belegwerk_Files/Daten/BKundenFile.bwkG4");
+            ok = QFile::exists(gast_host);
+            return;
+        }
         qputenv("BELEGWERK_DRIVE_C", QFile::encodeName(dir.path()));
         bw::Meldungen_setzen(&meldungen);
         const int gaeste = qEnvironmentVariableIsSet("BELEGWERK_BENCH_GAESTE")
