@@ -1,5 +1,6 @@
 #include "app/ui/vorgaben_seite.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,9 +280,11 @@ void TVorgaben_Seite::angezeigt() {
 }
 
 void TVorgaben_Seite::speichern_druecken() {
+    QList<QAbstractButton*> knoepfe{kurtaxe_->OK_Knopf()};
+    for (const Gruppendaten& g : gruppen_) knoepfe.append(g.ok);
     for (const QString& name : Vorgaben_OK_Knoepfe())
-        for (const Gruppendaten& g : gruppen_)
-            if (g.ok->objectName() == name && g.ok->isEnabled()) g.ok->click();
+        for (QAbstractButton* knopf : knoepfe)
+            if (knopf->objectName() == name && knopf->isEnabled()) knopf->click();
 }
 
 // ---------------------------------------------------------------- data files

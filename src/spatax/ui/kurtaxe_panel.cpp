@@ -123,6 +123,8 @@ Kurtaxe_Panel::Kurtaxe_Panel(System_File_Rec_Typ& vorgaben, std::function<void(b
     anzeigen();
 }
 
+QAbstractButton* Kurtaxe_Panel::OK_Knopf() const { return knopf_ok_; }
+
 void Kurtaxe_Panel::anzeigen() {
     delegat_->beenden(false);
     Tabelle_zeigen();

@@ -12,6 +12,8 @@ class QLineEdit;
 class QTableWidget;
 class QToolButton;
 
+class QAbstractButton;
+
 namespace bw {
 
 class Gitter_Delegat;
@@ -29,6 +31,8 @@ public:
     // Shows the stored table of the current year record and puts the panel into display mode.
     void anzeigen();
     bool Aenderungsmodus() const { return aendern_; }
+    // "OK" of the panel, for the tab guard of the page it lies on.
+    QAbstractButton* OK_Knopf() const;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

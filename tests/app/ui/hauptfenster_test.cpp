@@ -176,7 +176,9 @@ TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
     feld("Edit_V_Proz_Anz_1")->setText(QStringLiteral("30"));
     feld("Edit_RechnName_Vorg")->setText(QStringLiteral("verworfen"));
     knopf("SB_RechnNameVorg_undo")->click();
-    EXPECT_TRUE(fenster.Eingabefarbe_sichtbar()) << "two groups still in change mode";
+    // The spa-tax panel on the same page counts as well.
+    knopf("SB_Kurtaxe_aendern")->click();
+    EXPECT_TRUE(fenster.Eingabefarbe_sichtbar()) << "two groups and the panel still in change mode";
 
     umgebung.meldungen.antworten = {true};
     fenster.reiter()->setCurrentIndex(Reiter_Info);
@@ -189,6 +191,8 @@ TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
     EXPECT_EQ(s.MwSt.MwSt_Satz_Miete, 5.0);
     EXPECT_EQ(s.Gast_KostenPlan.AnZ1_Proz, 30);
     EXPECT_EQ(s.RechnName_Vorg.text(), QStringLiteral("Lunt-2019 Test-"));
+    EXPECT_FALSE(knopf("SB_Kurtaxe_OK")->isEnabled()) << "the panel's OK was pressed";
+    EXPECT_FALSE(knopf("SB_Kurtaxe_Undo")->isEnabled());
     EXPECT_FALSE(fenster.Eingabemodus(Maske::Vorgaben));
     EXPECT_FALSE(fenster.Eingabefarbe_sichtbar());
 }
