@@ -2,6 +2,7 @@
 
 #include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
+#include "platform/dateidienste.h"
 #include "platform/ui/qt_meldungen.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -16,7 +17,11 @@ int main(int argc, char** argv) {
     {
         bw::Speicher speicher;
         bw::Listen_Dienst listen(speicher);
-        bw::Programm_starten(speicher);
+        bw::Programmsperre sperre;
+        if (!bw::Programm_starten(speicher, &sperre)) {
+            bw::Meldungen_setzen(nullptr);
+            return 1;
+        }
         bw::TForm1 fenster(speicher, listen);
         fenster.show();
         ergebnis = QApplication::exec();

@@ -5,14 +5,16 @@
 
 namespace bw {
 
+class Programmsperre;
 class Speicher;
 
 // Clears the whole working state and sets the default settings.
 void Vorgaben_zuruecksetzen(Speicher& speicher);
 
-// Defaults, then the settings file (or the notice that the defaults are used), then the
-// printer settings.
-void Programm_starten(Speicher& speicher);
+// Defaults, then the settings file (or the notice that the defaults are used; a damaged file is
+// copied aside first), then the printer settings. With a lock: false, after telling the user,
+// when another program holds the files of this installation.
+bool Programm_starten(Speicher& speicher, Programmsperre* sperre = nullptr);
 
 // Writes the settings file and, when the user wants it, the printer file. A file that cannot
 // be written is shown with its path and the reason. True when every file was written.

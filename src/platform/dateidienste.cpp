@@ -28,6 +28,23 @@ bool Exklusiv_sperren(QFile& datei) {
     return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+Programmsperre::~Programmsperre() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+}
+
+bool Programmsperre::sperren(const QString& host_pfad) {
+    if (fd_ >= 0) return true;
+    const QByteArray name = QFile::encodeName(host_pfad);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
 bool Datei_existiert(const QString& host_pfad) {
     const QFileInfo info(host_pfad);
     return info.exists() && !info.isDir();

@@ -32,6 +32,20 @@ struct Dateistand {
 Dateistand Dateistand_lesen(const QString& host_pfad);
 
 bool Datei_umbenennen(const QString& alt, const QString& neu);
+
+// An exclusive lock on a file (created when missing), held until the object ends; a second
+// holder of the same file is refused, also in another process.
+class Programmsperre {
+public:
+    Programmsperre() = default;
+    ~Programmsperre();
+    Programmsperre(const Programmsperre&) = delete;
+    Programmsperre& operator=(const Programmsperre&) = delete;
+    bool sperren(const QString& host_pfad);
+
+private:
+    int fd_ = -1;
+};
 bool Datei_loeschen(const QString& host_pfad);
 
 // Physical memory of the machine in bytes (total and available), 0 when unknown.

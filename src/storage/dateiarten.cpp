@@ -1,5 +1,7 @@
 #include "storage/dateiarten.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -34,6 +36,49 @@ constexpr std::array<Dateiart_Daten, Anzahl_Dateiarten> Tabelle{{
 }};
 
 }  // namespace
+
+namespace {
+
+bool Unzulaessig(QChar c) { return c.unicode() < 32 || QStringLiteral("<>\"|?*").contains(c); }
+
+bool Gueltiger_Dateiname(const QString& name) {
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")) return false;
+    for (QChar c : name)
+        if (Unzulaessig(c) || c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool Gueltiger_absoluter_Pfad(const QString& pfad) {
+    qsizetype beginn = 0;
+    if (pfad.startsWith(QLatin1Char('/')))
+        beginn = 1;
+    else if (pfad.size() >= 3 && pfad.at(0).isLetter() && pfad.at(0).unicode() < 128 &&
+             pfad.at(1) == QLatin1Char(':') && pfad.at(2) == QLatin1Char('\\'))
+        beginn = 3;
+    else
+        return false;
+    for (qsizetype i = beginn; i < pfad.size(); ++i)
+        if (Unzulaessig(pfad.at(i)) || pfad.at(i) == QLatin1Char(':')) return false;
+    // No step out of the directory the path names.
+    const QStringList teile = pfad.mid(beginn).split(QRegularExpression(QStringLiteral("[\\\\/]")));
+    return !teile.contains(QStringLiteral(".."));
+}
+
+bool Vorgaben_Pfad_berichtigen(System_File_Rec_Typ& vorgaben) {
+    bool ersetzt = false;
+    if (!Gueltiger_absoluter_Pfad(vorgaben.Datei.Sys__File_Pfad_self.text())) {
+        vorgaben.Datei.Sys__File_Pfad_self.setzen(System_Verzeichnis());
+        ersetzt = true;
+    }
+    if (!Gueltiger_Dateiname(vorgaben.Datei.Sys__File_Name_self.text())) {
+        vorgaben.Datei.Sys__File_Name_self.setzen(QStringLiteral("BSysFile"));
+        ersetzt = true;
+    }
+    return ersetzt;
+}
 
 const Dateiart_Daten& Dateiart_Tabelle(int art) { return Tabelle[static_cast<std::size_t>(art)]; }
 

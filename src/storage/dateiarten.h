@@ -46,6 +46,14 @@ QString Dateiart_Dateiname(const System_File_Rec_Typ& vorgaben, int art);
 // Directory, one backslash, file name.
 QString Dateiart_Pfad(const System_File_Rec_Typ& vorgaben, int art);
 
+// An absolute path in Windows form ("C:\Belegwerk_Files\System") or of this host ("/..."),
+// without characters a file system refuses.
+bool Gueltiger_absoluter_Pfad(const QString& pfad);
+// Replaces a stored own directory or name of the settings file that is not valid by the
+// defaults, so that the settings are never written to a path taken from a damaged file.
+// True when something was replaced.
+bool Vorgaben_Pfad_berichtigen(System_File_Rec_Typ& vorgaben);
+
 // The header record a new file of the kind starts with.
 QByteArray Dateiart_Kopfsatz(int art);
 

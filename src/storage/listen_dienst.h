@@ -37,9 +37,13 @@ signals:
 private:
     // False when the file is missing and was reported before.
     bool Melden_und_aufbauen(int art);
+    // A file cut short in its last record, or with more records than the lists can show, is
+    // reported once per run and path.
+    void Befund_melden(int art);
 
     Speicher& speicher_;
     QSet<QString> gemeldet_;
+    QSet<QString> befund_gemeldet_;
 };
 
 }  // namespace bw

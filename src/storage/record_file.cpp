@@ -11,6 +11,12 @@ namespace bw {
 
 namespace {
 
+// A file beside the data file for the bytes behind its last whole record: "<name>.rest",
+// then "<name>.2.rest" and so on.
+QString Rest_Pfad(const QString& pfad, int nummer) {
+    return nummer <= 1 ? pfad + QStringLiteral(".rest") : pfad + QStringLiteral(".%1.rest").arg(nummer);
+}
+
 // About one megabyte per read when a file is read through.
 constexpr qint64 Blockgroesse = 1 << 20;
 
@@ -38,8 +44,12 @@ bool RecordFile::oeffnen() {
     if (!datei_.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
         !datei_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fehlschlag(datei_.errorString());
-    // Lets other programs (and Datei_offen) tell that this handle is open.
-    Exklusiv_sperren(datei_);
+    // Other programs (and Datei_offen) see from the lock that the file is in use; a file that
+    // another program holds is not touched.
+    if (!Exklusiv_sperren(datei_)) {
+        datei_.close();
+        return fehlschlag(QStringLiteral("Die Datei wird von einem anderen Programm benutzt."));
+    }
     return true;
 }
 
@@ -56,7 +66,33 @@ qint64 RecordFile::anzahl() const {
     return bytes < 0 ? 0 : bytes / groesse_;
 }
 
-bool RecordFile::rest_vorhanden() const { return datei_.isOpen() && datei_.size() % groesse_ != 0; }
+bool RecordFile::rest_vorhanden() const { return rest_bytes() > 0; }
+
+qint64 RecordFile::rest_bytes() const {
+    if (!datei_.isOpen() || groesse_ <= 0) return 0;
+    const qint64 bytes = datei_.size();
+    return bytes < 0 ? 0 : bytes % groesse_;
+}
+
+bool RecordFile::rest_beiseitelegen() {
+    const qint64 behalten = anzahl() * groesse_;
+    const qint64 rest = rest_bytes();
+    QByteArray bytes(static_cast<qsizetype>(rest), Qt::Uninitialized);
+    if (!datei_.seek(behalten) || datei_.read(bytes.data(), rest) != rest)
+        return fehlschlag(datei_.errorString());
+    // An older rest file stays as it is; the new one takes the next free name.
+    int nummer = 1;
+    while (Datei_existiert(Host_Pfad(Rest_Pfad(pfad_, nummer)))) ++nummer;
+    QFile ablage(Host_Pfad(Rest_Pfad(pfad_, nummer)));
+    if (!ablage.open(QIODevice::WriteOnly | QIODevice::NewOnly) || ablage.write(bytes) != rest ||
+        !ablage.flush())
+        return fehlschlag(ablage.errorString());
+    ablage.close();
+    if (!datei_.resize(behalten)) return fehlschlag(datei_.errorString());
+    Info_Meldung(QStringLiteral("Die unvollständigen Bytes am Dateiende wurden beiseitegelegt:"),
+                 Rest_Pfad(pfad_, nummer));
+    return true;
+}
 
 bool RecordFile::lesen(qint64 n, void* ziel, qint64 laenge, qint64 offset) {
     if (laenge < 0) laenge = groesse_;
@@ -68,9 +104,17 @@ bool RecordFile::lesen(qint64 n, void* ziel, qint64 laenge, qint64 offset) {
 
 bool RecordFile::anhaengen_erlaubt() {
     if (rest_vorhanden()) {
-        Warn_Meldung(pfad_, QStringLiteral("Die Datei endet mit einem unvollständigen Datensatz!"),
-                     QStringLiteral("Der neue Datensatz wurde nicht angehängt."));
-        return fehlschlag(QStringLiteral("Die Datei endet mit einem unvollständigen Datensatz."));
+        // Without the user's Yes the file stays as it is and nothing is appended.
+        const bool beiseite = Ja_Nein_Frage(
+            pfad_,
+            QStringLiteral("Die Datei endet mit einem unvollständigen Datensatz (%1 Bytes)!")
+                .arg(rest_bytes()),
+            QStringLiteral("Sollen diese Bytes in eine Datei daneben (Endung \".rest\") verschoben werden, "
+                           "damit der neue Datensatz angehängt werden kann?"));
+        if (!beiseite)
+            return fehlschlag(QStringLiteral("Die Datei endet mit einem unvollständigen Datensatz."));
+        if (!datei_.isWritable()) return fehlschlag(QStringLiteral("Die Datei darf nur gelesen werden."));
+        if (!rest_beiseitelegen()) return false;
     }
     if (anzahl() >= Hoechste_Satzanzahl)
         return fehlschlag(QStringLiteral("Die Datei enthält bereits die größte Anzahl an Datensätzen."));
@@ -113,17 +157,37 @@ bool RecordFile::schluessel_lesen(qint64 offset, std::vector<qint32>& schluessel
     });
 }
 
+namespace {
+
+// The path without its extension (a dot after the last separator).
+QString Ohne_Endung(const QString& pfad) {
+    qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
+    const qsizetype trenner =
+        std::max(pfad.lastIndexOf(QLatin1Char('\\')), pfad.lastIndexOf(QLatin1Char('/')));
+    if (punkt <= trenner) punkt = pfad.size();
+    return pfad.left(punkt);
+}
+
+}  // namespace
+
+QString RecordFile::Sicherungspfad(const QString& pfad) {
+    return Ohne_Endung(pfad) + QStringLiteral(".BwkBAK");
+}
+
+bool RecordFile::als_Sicherung_kopieren(const QString& pfad, QString& sicherung) {
+    sicherung = Sicherungspfad(pfad);
+    for (int nummer = 2; Datei_existiert(Host_Pfad(sicherung)); ++nummer)
+        sicherung = Ohne_Endung(pfad) + QStringLiteral("_%1.BwkBAK").arg(nummer);
+    return QFile::copy(Host_Pfad(pfad), Host_Pfad(sicherung));
+}
+
 bool RecordFile::erstellen(const QString& pfad, const QByteArray& kopfsatz) {
     const auto gelungen = [&]() -> bool {
         const QString host = Host_Pfad(pfad);
         if (!Verzeichnis_sicherstellen(pfad)) return false;
         if (Datei_existiert(host)) {
-            // The old file becomes the backup: same name, extension ".BwkBAK".
-            qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
-            const qsizetype trenner =
-                std::max(pfad.lastIndexOf(QLatin1Char('\\')), pfad.lastIndexOf(QLatin1Char('/')));
-            if (punkt <= trenner) punkt = pfad.size();
-            const QString sicherung = pfad.left(punkt) + QStringLiteral(".BwkBAK");
+            // The old file becomes the backup.
+            const QString sicherung = Sicherungspfad(pfad);
             const QString sicherung_host = Host_Pfad(sicherung);
             if (Datei_existiert(sicherung_host) &&
                 Ja_Nein_Frage(sicherung, QStringLiteral("Die Datei existiert!\r\nLöschen??")))

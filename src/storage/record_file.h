@@ -40,10 +40,12 @@ public:
 
     // Reads `laenge` bytes from `offset` in record n (the whole record by default).
     bool lesen(qint64 n, void* ziel, qint64 laenge = -1, qint64 offset = 0);
-    // Writes record n, n at most the record count. Appending is refused behind a partial
-    // record (with a warning) and beyond the largest record number.
+    // Writes record n, n at most the record count. Appending is refused beyond the largest
+    // record number, and behind a partial record unless the user lets it be set aside.
     bool schreiben(qint64 n, const void* satz);
     bool anhaengen_erlaubt();
+    // Bytes behind the last whole record (a record cut short, e.g. by a crash while appending).
+    qint64 rest_bytes() const;
 
     // Reads records 0 .. anzahl-1 in large blocks and hands each one to `satz` in order.
     bool durchlaufen(qint64 anzahl, const std::function<void(qint64 n, const char* satz)>& satz);
@@ -55,9 +57,16 @@ public:
     // Creates the file with its header record: directories first, an existing file becomes the
     // backup ".BwkBAK" (asking before an older backup is deleted); tells the user the result.
     static bool erstellen(const QString& pfad, const QByteArray& kopfsatz);
+    // The backup name of a file: same directory and name, extension ".BwkBAK".
+    static QString Sicherungspfad(const QString& pfad);
+    // Copies the file beside itself as a backup: the backup name, or while that exists
+    // "<name>_2.BwkBAK", "<name>_3.BwkBAK" and so on. The copy's path on success.
+    static bool als_Sicherung_kopieren(const QString& pfad, QString& sicherung);
 
 private:
     bool fehlschlag(const QString& grund);
+    // Copies the bytes behind the last whole record to a file beside this one and cuts them off.
+    bool rest_beiseitelegen();
 
     QString pfad_;
     QString host_;

@@ -130,7 +130,9 @@ void* Speicher::Kopie(int art) {
 }
 
 void Speicher::Arbeitskopie_leeren(int art) {
-    if (Gueltige_Art(art)) std::memset(Kopie(art), 0, static_cast<std::size_t>(Satzgroesse(art)));
+    if (!Gueltige_Art(art)) return;
+    std::memset(Kopie(art), 0, static_cast<std::size_t>(Satzgroesse(art)));
+    herkunft_[static_cast<std::size_t>(art)] = {};
 }
 
 void Speicher::Alles_leeren() {
@@ -205,6 +207,20 @@ quint16 Speicher::Anzahl_Saetze(int art) {
     return static_cast<quint16>(std::min(anzahl, Hoechste_Satzanzahl));
 }
 
+Speicher::Dateibefund Speicher::Datei_befund(int art) {
+    Dateibefund b;
+    if (!Gueltige_Art(art)) return b;
+    Geschuetzt([&] {
+        Oeffnung o(*this, art);
+        if (!o.ok()) return false;
+        b.vorhanden = true;
+        b.saetze = o.datei().anzahl();
+        b.rest = o.datei().rest_bytes();
+        return true;
+    });
+    return b;
+}
+
 // ------------------------------------------------------------------ creation
 
 bool Speicher::Datei_erstellen(int art) {
@@ -220,6 +236,7 @@ bool Speicher::Lesen_in_Kopie(RecordFile& datei, int art, qint64 n) {
     QByteArray puffer(Satzgroesse(art), Qt::Uninitialized);
     if (!datei.lesen(n, puffer.data())) return false;
     std::memcpy(Kopie(art), puffer.constData(), static_cast<std::size_t>(puffer.size()));
+    herkunft_[static_cast<std::size_t>(art)] = {datei.pfad(), n};
     if (art == Art_Fewo) {
         Akt_geladen_Fewo.Key = fewo_->FeWo_Key;
         Akt_geladen_Fewo.RecNr = static_cast<quint16>(n);
@@ -278,20 +295,25 @@ bool Speicher::Satz_speichern(int art) {
         if (!o.ok()) return gescheitert();
 
         const qint64 anzahl = datei.anzahl();
+        const Herkunft& herkunft = herkunft_[static_cast<std::size_t>(art)];
         qint64 n = Feld_lesen<quint16>(kopie, daten.satznummer);
         if (n == 0 && Feld_lesen<double>(kopie, daten.erzeugung) == 0) {
             // A new record: appended with a fresh key.
-            n = anzahl;
             if (!datei.anhaengen_erlaubt()) return gescheitert();
+            n = datei.anzahl();
             if (!Neuer_Schluessel(art)) {
                 fehler_ = QStringLiteral("Die Schlüssel der Datei konnten nicht gelesen werden.");
                 return false;
             }
-            Feld_schreiben(kopie, daten.satznummer, static_cast<quint16>(n));
-        } else if (n > anzahl) {
+        } else if (herkunft.n >= 0 && herkunft.pfad == datei.pfad()) {
+            // Back to where it was read from; the stored number is corrected on the way.
+            n = herkunft.n;
+        }
+        if (n > anzahl) {
             fehler_ = QStringLiteral("Die Satznummer liegt hinter dem Dateiende.");
             return false;
         }
+        Feld_schreiben(kopie, daten.satznummer, static_cast<quint16>(n));
         const double jetzt = Jetzt();
         Feld_schreiben(kopie, daten.aenderung, jetzt);
         if (Feld_lesen<double>(kopie, daten.erzeugung) == 0) Feld_schreiben(kopie, daten.erzeugung, jetzt);
@@ -299,6 +321,7 @@ bool Speicher::Satz_speichern(int art) {
         Schluesselbestand& bestand = schluessel_[static_cast<std::size_t>(art)];
         const bool bestand_galt = bestand.gilt_fuer(datei);
         if (!datei.schreiben(n, kopie)) return gescheitert();
+        herkunft_[static_cast<std::size_t>(art)] = {datei.pfad(), n};
         // The written record's key goes into the key set, which stays valid for the file.
         if (bestand_galt)
             bestand.eintragen(datei, n,
@@ -430,7 +453,15 @@ bool Speicher::Vorgaben_laden() {
     });
 }
 
-bool Speicher::Vorgaben_speichern() { return Einzelsatz_ersetzen(Art_System); }
+bool Speicher::Vorgaben_speichern() {
+    if (vorgaben_geschuetzt_) {
+        fehler_ = QStringLiteral(
+            "Die bisherige Vorgabendatei konnte nicht gesichert werden und bleibt unverändert.");
+        return false;
+    }
+    Vorgaben_Pfad_berichtigen(*system_);
+    return Einzelsatz_ersetzen(Art_System);
+}
 
 bool Speicher::Druckervorgaben_laden() {
     return Geschuetzt([&] {

@@ -86,6 +86,14 @@ public:
     bool Satz_laden_per_Schluessel(int art, qint32 key);
     void Fewo_laden_per_Schluessel(qint32 key);
 
+    // What a data file holds: whole records and the bytes behind the last one.
+    struct Dateibefund {
+        bool vorhanden = false;
+        qint64 saetze = 0;
+        qint64 rest = 0;
+    };
+    Dateibefund Datei_befund(int art);
+
     // --- index and occupancy lists ---
     bool Fewo_Liste_aufbauen();
     bool Gast_Liste_aufbauen();
@@ -93,7 +101,11 @@ public:
 
     // --- settings and printer files ---
     bool Vorgaben_laden();
+    // Writes the settings file; a stored own path that is not valid is replaced by the default
+    // first. Refused while the settings file is protected.
     bool Vorgaben_speichern();
+    // The settings file read at start could not be copied aside: it is not overwritten.
+    void Vorgabendatei_schuetzen() { vorgaben_geschuetzt_ = true; }
     bool Druckervorgaben_laden();
     bool Druckervorgaben_speichern();
 
@@ -137,6 +149,12 @@ private:
         void vergessen() { host.clear(); }
     };
     class Oeffnung;
+    // Where a working copy was read from: a save writes there, whatever record number the
+    // copy carries (a damaged number must not overwrite another record).
+    struct Herkunft {
+        QString pfad;
+        qint64 n = -1;
+    };
 
     // The record file of a kind at its current path (rebound when the file set changed).
     RecordFile& Datei(int art);
@@ -155,9 +173,11 @@ private:
     std::unique_ptr<Drucker_Datei_Rec_Typ> drucker_;
     std::array<std::unique_ptr<RecordFile>, Anzahl_Dateiarten> dateien_;
     std::array<Schluesselbestand, Anzahl_Dateiarten> schluessel_;
+    std::array<Herkunft, Anzahl_Dateiarten> herkunft_;
     Listen listen_;
     Textdatei textdatei_;
     QString fehler_;
+    bool vorgaben_geschuetzt_ = false;
 };
 
 }  // namespace bw

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <memory>
 
+#include "app/standardvorgaben.h"
+#include "platform/dateidienste.h"
 #include "storage/speicher.h"
 #include "storage/speicher_hilfen.h"
 
@@ -27,6 +30,8 @@ TEST(Programmlauf, StartOhneDateienUndEndeMitFremdenWahrheitswerten) {
     ASSERT_TRUE(Programm_beenden(s));
     const QByteArray b = Datei_lesen(umgebung.host(System_Pfad()));
     ASSERT_EQ(b.size(), Satzgroesse_System);
+    EXPECT_EQ(b.mid(offsetof(System_File_Rec_Typ, Vers_Nr), 31),
+              QByteArray("\x1eSysFile ab Vers. 5.5.08 (Beta)"));
     EXPECT_EQ(b.at(offsetof(System_File_Rec_Typ, Karteik_erlaubt)), 1);
     EXPECT_EQ(b.at(offsetof(System_File_Rec_Typ, Drucker_Einst.speichern)), 1);
     EXPECT_EQ(Datei_lesen(umgebung.host(Drucker_Pfad())).size(), Satzgroesse_Drucker);
@@ -66,6 +71,126 @@ TEST(Programmlauf, EndeZeigtJedeDateiDieNichtGeschriebenWerdenKonnte) {
     s.system().Drucker_Einst.speichern = false;
     EXPECT_FALSE(Programm_beenden(s));
     EXPECT_EQ(umgebung.meldungen.texte().size(), 1);
+}
+
+// A settings file that is not one whole record is copied aside before the first write.
+TEST(Programmlauf, BeschaedigteVorgabendateiWirdVorDemSchreibenGesichert) {
+    auto satz = std::make_unique<System_File_Rec_Typ>();
+    Standardvorgaben_setzen(*satz, 46000);
+    satz->MwSt.MwSt_Satz_Miete = 5.5;
+    const QByteArray ganz = Bytes(*satz);
+    const struct {
+        const char* fall;
+        QByteArray inhalt;
+        bool geladen;
+    } faelle[] = {
+        {"leer", QByteArray(), false},
+        {"zu kurz", ganz.left(100), false},
+        {"zu lang", ganz + QByteArray(50, 'z'), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Testumgebung umgebung;
+        Datei_schreiben(umgebung.host(System_Pfad()), f.inhalt);
+        const QString sicherung = u"C:\\Belegwerk_Files\\System\\BSysFile.BwkBAK"_s;
+        Speicher s;
+        ASSERT_TRUE(Programm_starten(s));
+        ASSERT_EQ(umgebung.meldungen.texte().size(), 1);
+        const QString hinweis = umgebung.meldungen.texte()[0];
+        EXPECT_TRUE(hinweis.endsWith(u"Die bisherige Datei wurde als "_s + sicherung + u" gesichert."_s))
+            << hinweis.toStdString();
+        EXPECT_EQ(hinweis.contains(u"Hinweis Standardvorgaben"_s), !f.geladen);
+        EXPECT_EQ(s.system().MwSt.MwSt_Satz_Miete, f.geladen ? 5.5 : 7.0);
+        ASSERT_TRUE(Programm_beenden(s));
+        EXPECT_EQ(Datei_lesen(umgebung.host(sicherung)), f.inhalt);
+        EXPECT_EQ(Datei_lesen(umgebung.host(System_Pfad())).size(), Satzgroesse_System);
+
+        // The next damaged start keeps the first copy and takes the next name.
+        Datei_schreiben(umgebung.host(System_Pfad()), QByteArray(3, 'k'));
+        Speicher zweiter;
+        ASSERT_TRUE(Programm_starten(zweiter));
+        EXPECT_EQ(Datei_lesen(umgebung.host(sicherung)), f.inhalt);
+        EXPECT_EQ(Datei_lesen(umgebung.host(u"C:\\Belegwerk_Files\\System\\BSysFile_2.BwkBAK"_s)),
+                  QByteArray(3, 'k'));
+    }
+}
+
+// The settings are written back to the path stored in them; a damaged one is never used.
+TEST(Programmlauf, UngueltigerEigenerPfadWirdDurchDenStandardErsetzt) {
+    const struct {
+        QString pfad;
+        QString name;
+        bool gueltig;
+    } faelle[] = {
+        {u"C:\\Belegwerk_Files\\System"_s, u"BSysFile"_s, true},
+        {u"D:\\Vorgaben"_s, u"Meine"_s, true},
+        {u"/srv/belegwerk"_s, u"BSysFile"_s, true},
+        {u"Vorgaben\\System"_s, u"BSysFile"_s, false},
+        {u"..\\..\\irgendwo"_s, u"BSysFile"_s, false},
+        {u"C:\\Daten\\..\\..\\x"_s, u"BSysFile"_s, false},
+        {u"C:Daten"_s, u"BSysFile"_s, false},
+        {u"C:\\Da\x01ten"_s, u"BSysFile"_s, false},
+        {QString(), u"BSysFile"_s, false},
+        {u"C:\\Belegwerk_Files\\System"_s, u"..\\BSysFile"_s, false},
+        {u"C:\\Belegwerk_Files\\System"_s, QString(), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString() + " / " + f.name.toStdString());
+        Testumgebung umgebung;
+        auto satz = std::make_unique<System_File_Rec_Typ>();
+        Standardvorgaben_setzen(*satz, 46000);
+        satz->Datei.Sys__File_Pfad_self.setzen(f.pfad);
+        satz->Datei.Sys__File_Name_self.setzen(f.name);
+        Datei_schreiben(umgebung.host(System_Pfad()), Bytes(*satz));
+        Speicher s;
+        ASSERT_TRUE(Programm_starten(s));
+        EXPECT_EQ(umgebung.meldungen.texte().size(), f.gueltig ? 0 : 1);
+        if (f.gueltig) {
+            EXPECT_EQ(s.system().Datei.Sys__File_Pfad_self.text(), f.pfad);
+            EXPECT_EQ(s.system().Datei.Sys__File_Name_self.text(), f.name);
+            continue;
+        }
+        EXPECT_TRUE(umgebung.meldungen.texte()[0].startsWith(
+            u"Der in den Vorgaben gespeicherte Pfad der Vorgabendatei ist ungültig:\r\r\n"_s));
+        // Changed again after the start, it is mended before the write as well.
+        s.system().Datei.Sys__File_Pfad_self.setzen(f.pfad);
+        s.system().Datei.Sys__File_Name_self.setzen(f.name);
+        const QStringList vorher = QDir(umgebung.wurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QString arbeitsverzeichnis = QDir::currentPath();
+        const QStringList dort = QDir(arbeitsverzeichnis).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_TRUE(Programm_beenden(s));
+        EXPECT_EQ(QDir(umgebung.wurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
+        EXPECT_EQ(QDir(arbeitsverzeichnis).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), dort);
+        const QByteArray geschrieben = Datei_lesen(umgebung.host(System_Pfad()));
+        ASSERT_EQ(geschrieben.size(), Satzgroesse_System);
+        EXPECT_NE(geschrieben, Bytes(*satz)) << "written anew at the default place";
+    }
+}
+
+// A second program on the files of the same installation is told and does not start.
+TEST(Programmlauf, ZweitesProgrammAufDenselbenDateienStartetNicht) {
+    Testumgebung umgebung;
+    auto erste = std::make_unique<Programmsperre>();
+    Speicher s1;
+    ASSERT_TRUE(Programm_starten(s1, erste.get()));
+    umgebung.meldungen.leeren();
+
+    Programmsperre zweite;
+    Speicher s2;
+    EXPECT_FALSE(Programm_starten(s2, &zweite));
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(
+        umgebung.meldungen.texte()[0],
+        u"Belegwerk läuft bereits mit diesen Dateien!\r\r\nC:\\Belegwerk_Files\\System\\Belegwerk.lock\r\r\n"
+        u"Ein zweites Programm auf denselben Dateien könnte Datensätze überschreiben; dieses "
+        u"Programm wird beendet."_s);
+
+    // Once the first one has ended, the next start works.
+    erste.reset();
+    Programmsperre dritte;
+    Speicher s3;
+    EXPECT_TRUE(Programm_starten(s3, &dritte));
 }
 
 }  // namespace

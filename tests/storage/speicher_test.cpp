@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <cstring>
 
 #include "calendar/ferien_datei.h"
@@ -191,18 +192,74 @@ TEST_F(SpeicherTest, UnvollstaendigerLetzterSatz) {
     EXPECT_EQ(datei.right(100), rest);
     EXPECT_EQ(datei.mid(Satzgroesse_Gast, Satzgroesse_Gast), Bytes(s.gast()));
 
-    // Appending is refused and nothing is lost.
+    // Appending asks first; without Yes nothing changes and nothing is appended.
     umgebung.meldungen.leeren();
-    Nullen(s.gast());
+    s.Arbeitskopie_leeren(Art_Gast);
     s.gast().Adr.Name.setzen(u"Neu"_s);
     const QByteArray kopie = Bytes(s.gast());
     EXPECT_FALSE(s.Satz_speichern(Art_Gast));
     EXPECT_EQ(Datei_lesen(host(Gast_Pfad())), datei);
     EXPECT_EQ(Bytes(s.gast()), kopie);
+    EXPECT_FALSE(QFileInfo::exists(host(Gast_Pfad() + u".rest"_s)));
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
-    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
-    EXPECT_TRUE(umgebung.meldungen.eintraege[0].text.startsWith(Gast_Pfad() + u"\r\r\n"_s));
-    EXPECT_TRUE(umgebung.meldungen.eintraege[0].text.contains(u"unvollständigen Datensatz"_s));
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Frage);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
+              Gast_Pfad() +
+                  u"\r\r\nDie Datei endet mit einem unvollständigen Datensatz (100 Bytes)!\r\r\n"
+                  u"Sollen diese Bytes in eine Datei daneben (Endung \".rest\") verschoben werden, "
+                  u"damit der neue Datensatz angehängt werden kann?"_s);
+
+    // Yes: the bytes go to a file beside it, the new record follows the whole ones.
+    umgebung.meldungen.antworten = {true};
+    ASSERT_TRUE(s.Satz_speichern(Art_Gast));
+    EXPECT_EQ(Datei_lesen(host(Gast_Pfad() + u".rest"_s)), rest);
+    const QByteArray neu = Datei_lesen(host(Gast_Pfad()));
+    ASSERT_EQ(neu.size(), 3 * Satzgroesse_Gast);
+    EXPECT_EQ(neu.left(2 * Satzgroesse_Gast), datei.left(2 * Satzgroesse_Gast));
+    EXPECT_EQ(neu.mid(2 * Satzgroesse_Gast), Bytes(s.gast()));
+    EXPECT_EQ(s.gast().RecNr_Akt, 2);
+    EXPECT_EQ(
+        umgebung.meldungen.texte().last(),
+        u"Die unvollständigen Bytes am Dateiende wurden beiseitegelegt:\r\r\n"_s + Gast_Pfad() + u".rest"_s);
+
+    // A later rest does not overwrite the first one.
+    Datei_schreiben(host(Gast_Pfad()), neu + QByteArray(7, 'x'));
+    umgebung.meldungen.antworten = {true};
+    s.Arbeitskopie_leeren(Art_Gast);
+    ASSERT_TRUE(s.Satz_speichern(Art_Gast));
+    EXPECT_EQ(Datei_lesen(host(Gast_Pfad() + u".rest"_s)), rest);
+    EXPECT_EQ(Datei_lesen(host(Gast_Pfad() + u".2.rest"_s)), QByteArray(7, 'x'));
+    EXPECT_EQ(Datei_lesen(host(Gast_Pfad())).size(), 4 * Satzgroesse_Gast);
+}
+
+// A record whose stored number is not its position is saved where it was read from.
+TEST_F(SpeicherTest, BeschaedigteSatznummerUeberschreibtKeinenAnderenSatz) {
+    const QByteArray a = Gastsatz(1, 11, u"Anna"_s);
+    const QByteArray b = Gastsatz(2, 22, u"Bert"_s);
+    const QByteArray c = Gastsatz(1, 33, u"Carl"_s);  // says 1, lies at 3
+    const QByteArray d = Gastsatz(0, 44, u"Dora"_s);  // says 0 with a creation time, lies at 4
+    const QByteArray inhalt = Gast_Kopf() + a + b + c + d;
+    const struct {
+        const char* fall;
+        int position;
+    } faelle[] = {{"Nummer eines anderen Satzes", 3}, {"Nummer 0 mit Erzeugungszeit", 4}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Datei_schreiben(host(Gast_Pfad()), inhalt);
+        ASSERT_TRUE(s.Satz_lesen(Art_Gast, f.position));
+        s.gast().Adr.Ort.setzen(u"Kiel"_s);
+        ASSERT_TRUE(s.Satz_speichern(Art_Gast));
+        const QByteArray datei = Datei_lesen(host(Gast_Pfad()));
+        ASSERT_EQ(datei.size(), inhalt.size()) << "nothing appended";
+        for (int n = 0; n <= 4; ++n) {
+            if (n == f.position) continue;
+            EXPECT_EQ(datei.mid(n * Satzgroesse_Gast, Satzgroesse_Gast),
+                      inhalt.mid(n * Satzgroesse_Gast, Satzgroesse_Gast))
+                << "record " << n;
+        }
+        EXPECT_EQ(s.gast().RecNr_Akt, f.position) << "the stored number is corrected";
+        EXPECT_EQ(datei.mid(f.position * Satzgroesse_Gast, Satzgroesse_Gast), Bytes(s.gast()));
+    }
 }
 
 TEST_F(SpeicherTest, SatzNummerHinterDemEndeWirdNichtGeschrieben) {
@@ -241,6 +298,22 @@ TEST_F(SpeicherTest, OffenSolangeDerEigeneHandleOffenIst) {
 }
 
 // ------------------------------------------------------------------ keys
+
+// A record file that another program holds locked is neither read nor written.
+TEST_F(SpeicherTest, GesperrteDateiWirdNichtAngefasst) {
+    const QByteArray inhalt = Gast_Kopf() + Gastsatz(1, 11, u"Anna"_s);
+    Datei_schreiben(host(Gast_Pfad()), inhalt);
+    {
+        Programmsperre anderes_programm;
+        ASSERT_TRUE(anderes_programm.sperren(host(Gast_Pfad())));
+        EXPECT_FALSE(s.Satz_lesen(Art_Gast, 1));
+        EXPECT_EQ(s.Fehlertext(), u"Die Datei wird von einem anderen Programm benutzt."_s);
+        s.Arbeitskopie_leeren(Art_Gast);
+        EXPECT_FALSE(s.Satz_speichern(Art_Gast));
+        EXPECT_EQ(Datei_lesen(host(Gast_Pfad())), inhalt);
+    }
+    EXPECT_TRUE(s.Satz_lesen(Art_Gast, 1));
+}
 
 TEST_F(SpeicherTest, NeuerSchluesselWeichtVergebenenAus) {
     Datei_schreiben(host(Gast_Pfad()), Gast_Kopf());
