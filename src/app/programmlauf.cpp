@@ -21,7 +21,7 @@ bool Gespeichert_oder_gemeldet(Speicher& speicher, int art, bool gespeichert) {
 }
 
 QString Vorgabendatei_Sicherungshinweis(bool gesichert, const QString& sicherung) {
-    return gesichert ? QStringLiteral("Die bisherige Datei wurde als %1 gesichert.").arg(sicherung)
+    return gesichert ? QStringLiteral("Die bisherige Datei wurde gesichert als:\r\n") + sicherung
                      : QStringLiteral(
                            "Die bisherige Datei konnte nicht gesichert werden; sie wird beim Beenden "
                            "nicht überschrieben.");
@@ -68,7 +68,7 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre) {
                          .arg(groesse)
                          .arg(Satzgroesse_System),
                      vorgabendatei,
-                     QStringLiteral("Beim Beenden wird nur der erste Satz gespeichert. ") +
+                     QStringLiteral("Beim Beenden wird nur der erste Satz gespeichert.\r\n") +
                          Vorgabendatei_Sicherungshinweis(gesichert, sicherung));
     }
     // The settings are written back to their own stored path at exit; a damaged one is replaced.

@@ -97,7 +97,7 @@ TEST(Programmlauf, BeschaedigteVorgabendateiWirdVorDemSchreibenGesichert) {
         ASSERT_TRUE(Programm_starten(s));
         ASSERT_EQ(umgebung.meldungen.texte().size(), 1);
         const QString hinweis = umgebung.meldungen.texte()[0];
-        EXPECT_TRUE(hinweis.endsWith(u"Die bisherige Datei wurde als "_s + sicherung + u" gesichert."_s))
+        EXPECT_TRUE(hinweis.endsWith(u"Die bisherige Datei wurde gesichert als:\r\n"_s + sicherung))
             << hinweis.toStdString();
         EXPECT_EQ(hinweis.contains(u"Hinweis Standardvorgaben"_s), !f.geladen);
         EXPECT_EQ(s.system().MwSt.MwSt_Satz_Miete, f.geladen ? 5.5 : 7.0);
