@@ -195,6 +195,18 @@ TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
     EXPECT_FALSE(knopf("SB_Kurtaxe_Undo")->isEnabled());
     EXPECT_FALSE(fenster.Eingabemodus(Maske::Vorgaben));
     EXPECT_FALSE(fenster.Eingabefarbe_sichtbar());
+
+    // A changed invoice-name template left in change mode is saved on "Yes" too.
+    fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
+    knopf("SB_RechnNameVorg_aendern")->click();
+    feld("Edit_RechnName_Vorg")->setText(QStringLiteral("Rechnung-2026-"));
+    umgebung.meldungen.antworten = {true};
+    fenster.reiter()->setCurrentIndex(Reiter_Info);
+    EXPECT_EQ(umgebung.meldungen.eintraege.size(), 2);
+    EXPECT_EQ(s.RechnName_Vorg.text(), QStringLiteral("Rechnung-2026-"));
+    EXPECT_FALSE(knopf("SB_RechnNameVorg_OK")->isEnabled()) << "the group's OK was pressed";
+    EXPECT_TRUE(knopf("SB_RechnNameVorg_aendern")->isEnabled());
+    EXPECT_FALSE(fenster.Eingabemodus(Maske::Vorgaben));
 }
 
 TEST_F(Hauptfenster, EscapeStelltDenTextWiederHerDoppelklickLeertNurImEingabemodus) {
