@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -154,6 +155,33 @@ TEST_F(Hauptfenster, ReiterwaechterFragtBeiUngespeicherterMaskeUndSchaltetAufNei
     // Without input mode the guard stays silent.
     fenster.reiter()->setCurrentIndex(Reiter_Kalender);
     EXPECT_EQ(umgebung.meldungen.eintraege.size(), 1);
+}
+
+TEST_F(Hauptfenster, EingabemodusZeigtRotNurImFensterrand) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    fenster.show();
+    const QColor normal = fenster.palette().color(QPalette::Window);
+    fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
+    fenster.findChild<QAbstractButton*>(QStringLiteral("SB_K_MwSt_aendern"))->click();
+    ASSERT_TRUE(fenster.Eingabefarbe_sichtbar());
+
+    // The pages and their groups keep their background, on every tab.
+    for (const char* name :
+         {"TabSheet_Vorgaben", "Inhalt_Vorgaben", "GroupBox_V_MwSt", "GroupBox_V_Berichtsdateien",
+          "GroupBox_Kurtaxe", "TabSheet_FEWO", "TabSheet_Kalender", "TabSheet_Info"}) {
+        SCOPED_TRACE(name);
+        auto* w = fenster.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->palette().color(QPalette::Window), normal);
+    }
+    // On screen: red in the margin around the tabs, the page behind the groups as it was.
+    const QImage bild = fenster.grab().toImage();
+    auto* inhalt = fenster.findChild<QWidget*>(QStringLiteral("Inhalt_Vorgaben"));
+    const QPoint seite = inhalt->mapTo(&fenster, QPoint(2, 2));
+    EXPECT_EQ(bild.pixelColor(2, bild.height() / 2), TForm1::Eingabefarbe());
+    EXPECT_EQ(bild.pixelColor(bild.width() - 3, bild.height() / 2), TForm1::Eingabefarbe());
+    EXPECT_EQ(bild.pixelColor(seite), normal);
 }
 
 TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
