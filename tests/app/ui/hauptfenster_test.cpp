@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cstring>
@@ -182,6 +184,17 @@ TEST_F(Hauptfenster, EingabemodusZeigtRotNurImFensterrand) {
     EXPECT_EQ(bild.pixelColor(2, bild.height() / 2), TForm1::Eingabefarbe());
     EXPECT_EQ(bild.pixelColor(bild.width() - 3, bild.height() / 2), TForm1::Eingabefarbe());
     EXPECT_EQ(bild.pixelColor(seite), normal);
+}
+
+TEST_F(Hauptfenster, VorgabenseitePasstOhneSeitlichesBlaettern) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    fenster.show();
+    fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
+    QApplication::processEvents();
+    auto* flaeche = fenster.findChild<QScrollArea*>(QStringLiteral("ScrollArea_Vorgaben"));
+    ASSERT_NE(flaeche, nullptr);
+    EXPECT_FALSE(flaeche->horizontalScrollBar()->isVisible()) << "at the window's start size";
 }
 
 TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
