@@ -94,7 +94,8 @@ QStringList Vorgaben_OK_Knoepfe() {
     return {QStringLiteral("SB_Dat_Dateinamen_OK"), QStringLiteral("SB_Dat_Ser_Dateinamen_OK"),
             QStringLiteral("SB_K_VermService_OK"),  QStringLiteral("SB_Kurtaxe_OK"),
             QStringLiteral("SB_K_Zahlungsplan_OK"), QStringLiteral("SB_K_MwSt_OK"),
-            QStringLiteral("SB_FremdenverAbg_OK"),  QStringLiteral("SB_K_Speichername_OK")};
+            QStringLiteral("SB_FremdenverAbg_OK"),  QStringLiteral("SB_K_Speichername_OK"),
+            QStringLiteral("SB_RechnNameVorg_OK")};
 }
 
 QStringList Meldungsfeld_Zeilen(const QString& text) {

@@ -117,15 +117,6 @@ const std::array<Gruppen_Vorgabe, Anzahl_Gruppen>& Gruppen_Vorgaben() {
     return gruppen;
 }
 
-const std::array<QString, Anzahl_Gruppen> Berichtsdateien = {
-    u"AnAbreisedaten.csv"_s, u"Rechnungsdaten.csv"_s,         u"Zahlungesuebersicht.csv"_s,
-    u"Gaesteliste.csv"_s,    u"Umsatzsteuer_Anmeldung.csv"_s, u"Adressenlisten.csv"_s,
-    u"InfoDatei_7.csv"_s,    u"Gaesteverzeichnis.csv"_s,      u"AgenturAbrechnung.csv"_s,
-    u"Frei_Vorlage_A.csv"_s, u"Frei_Vorlage_B.csv"_s,         u"Frei_Vorlage_C.csv"_s,
-    u"Frei_Vorlage_D.csv"_s, u"Frei_Vorlage_E.csv"_s,         u"Frei_Vorlage_F.csv"_s,
-    u"Frei_Vorlage_G.csv"_s,
-};
-
 // --- spa-tax tables ---
 
 constexpr int Anzahl_Kurgruppen = 7;
@@ -176,6 +167,18 @@ const std::array<Kurjahr_Vorgabe, 6>& Kurjahr_Vorgaben() {
 
 }  // namespace
 
+const std::array<QString, Anzahl_Gruppen>& Standard_Berichtsdateien() {
+    static const std::array<QString, Anzahl_Gruppen> namen = {
+        u"AnAbreisedaten.csv"_s, u"Rechnungsdaten.csv"_s,         u"Zahlungesuebersicht.csv"_s,
+        u"Gaesteliste.csv"_s,    u"Umsatzsteuer_Anmeldung.csv"_s, u"Adressenlisten.csv"_s,
+        u"InfoDatei_7.csv"_s,    u"Gaesteverzeichnis.csv"_s,      u"AgenturAbrechnung.csv"_s,
+        u"Frei_Vorlage_A.csv"_s, u"Frei_Vorlage_B.csv"_s,         u"Frei_Vorlage_C.csv"_s,
+        u"Frei_Vorlage_D.csv"_s, u"Frei_Vorlage_E.csv"_s,         u"Frei_Vorlage_F.csv"_s,
+        u"Frei_Vorlage_G.csv"_s,
+    };
+    return namen;
+}
+
 void Standardvorgaben_setzen(System_File_Rec_Typ& s, double jetzt) {
     Nullen(s);
 
@@ -205,7 +208,7 @@ void Standardvorgaben_setzen(System_File_Rec_Typ& s, double jetzt) {
     auto& ser = s.Seriendat;
     ser.Datei.Pfad.setzen(u"C:\\Belegwerk_Files\\Seriendateien\\"_s);
     for (int n = 0; n < Anzahl_Gruppen; ++n)
-        ser.Datei.D[n].setzen(Berichtsdateien[static_cast<std::size_t>(n)]);
+        ser.Datei.D[n].setzen(Standard_Berichtsdateien()[static_cast<std::size_t>(n)]);
     ser.ZeileOrga.Steuerd_Kopfzeile_ausg = true;
     ser.ZeileOrga.TZeichen_Anf.setzen(QString());
     ser.ZeileOrga.TF_Felder.setzen(u";"_s);

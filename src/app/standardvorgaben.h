@@ -3,6 +3,7 @@
 // Standard settings of the program: what a fresh installation and the settings reset start with.
 
 #include <QString>
+#include <array>
 
 #include "records/records.h"
 
@@ -14,6 +15,9 @@ namespace bw {
 // The time stamps of the standard file sets get `jetzt` (day count with time of day).
 // The address-print geometry stays zero (not yet confirmed).
 void Standardvorgaben_setzen(System_File_Rec_Typ& s, double jetzt);
+
+// The names the 16 report files start with.
+const std::array<QString, 16>& Standard_Berichtsdateien();
 
 // Standard geometry, line sizes, switches and texts of address labels and envelopes.
 // Zero-fills the record first.

@@ -12,11 +12,27 @@ quint8 Byte_aus_Text(const QString& text) { return static_cast<quint8>(Text_als_
 
 quint16 Word_aus_Text(const QString& text) { return static_cast<quint16>(Text_als_Ganzzahl(text)); }
 
-QString Satz_Text(double wert) {
-    if (wert == 0) return QStringLiteral("0");  // no "-0"
+namespace {
+
+QString Dezimaltext(double wert) {
     QString text = QString::number(wert, 'f', QLocale::FloatingPointShortest);
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
+}
+
+}  // namespace
+
+QString Satz_Text(double wert) {
+    if (wert == 0) return QStringLiteral("0");  // no "-0"
+    // A typed rate is stored with the 40 significant bits of a 6-byte real: 12,3 becomes
+    // 12.300000000002910... The fewest significant digits that store the same value again
+    // make the text.
+    for (int stellen = 1; stellen <= 17; ++stellen) {
+        const QString text = Dezimaltext(QString::number(wert, 'e', stellen - 1).toDouble());
+        if (Betrag_als_Zahl(text) == wert) return text;
+    }
+    // A value of more than 40 bits (from another program) reads back from no text.
+    return Dezimaltext(wert);
 }
 
 // ---------------------------------------------------------------- data files

@@ -18,8 +18,9 @@ namespace bw {
 quint8 Byte_aus_Text(const QString& text);
 quint16 Word_aus_Text(const QString& text);
 
-// Shortest decimal text that reads back as the value, with decimal comma and without
-// thousands points: 7 -> "7", 12.5 -> "12,5".
+// Shortest decimal text that Betrag_als_Zahl reads back as the value, with decimal comma and
+// without thousands points: 7 -> "7", 12.5 -> "12,5", the stored 12,3 -> "12,3". A value that
+// no text reads back to gets the shortest text of the double itself.
 QString Satz_Text(double wert);
 
 // ---------------------------------------------------------------- data files

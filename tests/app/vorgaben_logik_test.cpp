@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "app/standardvorgaben.h"
@@ -48,10 +49,32 @@ TEST(Vorgaben_Zahlen, SatzTextIstDerKuerzesteDezimaltextMitKomma) {
         SCOPED_TRACE(f.text);
         EXPECT_EQ(Satz_Text(f.wert), QString::fromLatin1(f.text));
     }
-    // A rate entered by hand keeps the precision of the stored value, and reads back unchanged.
-    const double gespeichert = Betrag_als_Zahl(QStringLiteral("2,3"));
-    EXPECT_EQ(Satz_Text(gespeichert), QStringLiteral("2,2999999999992724"));
-    EXPECT_EQ(Betrag_als_Zahl(Satz_Text(gespeichert)), gespeichert);
+}
+
+TEST(Vorgaben_Zahlen, GespeicherterSatzZeigtDenKuerzestenTextDerIhnWiederergibt) {
+    // A typed rate is stored to the precision of a 6-byte real; the text shown for it is the
+    // shortest one that stores the same value again.
+    const struct {
+        const char* getippt;
+        const char* gezeigt;
+    } faelle[] = {
+        {"12,3", "12,3"},
+        {"7", "7"},
+        {"19", "19"},
+        {"0,1", "0,1"},
+        {"4,59", "4,59"},
+        {"12,5", "12,5"},
+        {"2,3", "2,3"},
+        {"1.234,5", "1234,5"},
+        {"3,14159265358979", "3,14159265359"},  // more digits than the 40 bits hold
+        {"16,6666666666667", "16,66666666666"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const double gespeichert = Betrag_als_Zahl(QString::fromLatin1(f.getippt));
+        EXPECT_EQ(Satz_Text(gespeichert), QString::fromLatin1(f.gezeigt));
+        EXPECT_EQ(Betrag_als_Zahl(Satz_Text(gespeichert)), gespeichert);
+    }
 }
 
 TEST_F(Vorgaben, AnzeigeformateDerSaetze) {
@@ -68,6 +91,19 @@ TEST_F(Vorgaben, AnzeigeformateDerSaetze) {
     EXPECT_EQ(s.FremdenVerkB.Vorteils_Satz, 0) << "no number stores 0";
     EXPECT_EQ(Fremdenverkehr_zeigen(s).MindestGewinn, QStringLiteral("1.234,50"));
     EXPECT_EQ(Fremdenverkehr_zeigen(s).Beitrag, QStringLiteral("3,10"));
+}
+
+TEST_F(Vorgaben, VermietungsserviceZeigtDenEingetipptenSatzUndBehaeltSeineBytes) {
+    VermService_speichern(s, {QStringLiteral("12,3"), QStringLiteral("19")});
+    const double gespeichert = s.VermService.Kosten_Satz;
+    EXPECT_NE(gespeichert, 12.3) << "stored to the precision of a 6-byte real";
+
+    const VermService_Felder f = VermService_zeigen(s);
+    EXPECT_EQ(f.Prozent, QStringLiteral("12,3"));
+    EXPECT_EQ(f.MwSt, QStringLiteral("19"));
+    // Confirming the shown texts stores the same bytes.
+    VermService_speichern(s, f);
+    EXPECT_EQ(std::memcmp(&s.VermService.Kosten_Satz, &gespeichert, sizeof gespeichert), 0);
 }
 
 TEST_F(Vorgaben, ZahlungsplanSpeichertMitFeldbreite) {

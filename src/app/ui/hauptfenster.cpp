@@ -125,6 +125,11 @@ void TForm1::Seiten_aufbauen() {
     reiter_->setObjectName(QStringLiteral("PageControl1"));
     leiste_ = feld->leiste();
     leiste_->setObjectName(QStringLiteral("PageControl1_Reiter"));
+    // The red of an input mode shows in the window's margin around the tabs; the tabs and their
+    // pages keep their own background, so that every text on them stays readable.
+    QPalette seitenfarbe = reiter_->palette();
+    seitenfarbe.setColor(QPalette::Window, seitenfarbe.color(QPalette::Window));
+    reiter_->setPalette(seitenfarbe);
     layout->addWidget(reiter_);
     setCentralWidget(zentrum);
 

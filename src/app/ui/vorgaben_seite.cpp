@@ -5,11 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/hauptfenster_logik.h"
 #include "app/programmlauf.h"
+#include "app/standardvorgaben.h"
 #include "platform/dateidienste.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
@@ -21,8 +25,24 @@
 namespace bw {
 
 namespace {
+
 const QString Marke = QStringLiteral("◄");
+
+// Width at which a line edit shows the text whole, with the cursor behind its last letter.
+int Breite_fuer_Text(const QLineEdit* feld, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    option.lineWidth =
+        feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld) : 0;
+    constexpr int frei = 2;  // the field keeps two pixels free on either side of its text
+    const QMargins rand = feld->textMargins();
+    const QSize inhalt(
+        feld->fontMetrics().horizontalAdvance(text) + 1 + 2 * frei + rand.left() + rand.right(),
+        feld->fontMetrics().height());
+    return feld->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inhalt, feld).width();
 }
+
+}  // namespace
 
 TVorgaben_Seite::TVorgaben_Seite(Speicher& speicher, Listen_Dienst& listen, Maskenumgebung& umgebung,
                                  QWidget* eltern)
@@ -38,6 +58,12 @@ TVorgaben_Seite::TVorgaben_Seite(Speicher& speicher, Listen_Dienst& listen, Mask
         ui->Edit_SerDat_Name_5,  ui->Edit_SerDat_Name_6,  ui->Edit_SerDat_Name_7,  ui->Edit_SerDat_Name_8,
         ui->Edit_SerDat_Name_9,  ui->Edit_SerDat_Name_10, ui->Edit_SerDat_Name_11, ui->Edit_SerDat_Name_12,
         ui->Edit_SerDat_Name_13, ui->Edit_SerDat_Name_14, ui->Edit_SerDat_Name_15, ui->Edit_SerDat_Name_16};
+    // Every report-name field is wide enough for the longest standard name and a letter more.
+    const QString luft = QStringLiteral("x");
+    int breite = 0;
+    for (const QString& name : Standard_Berichtsdateien())
+        breite = std::max(breite, Breite_fuer_Text(ui->Edit_SerDat_Name_1, name + luft));
+    for (QLineEdit* feld : berichtsnamen_) feld->setMinimumWidth(breite);
 
     Gruppe_einrichten(Gruppe::Dateien, ui->GroupBox_V_Dateien, ui->SB_Dat_Dateinamen_aendern,
                       ui->SB_Dat_Dateinamen_Undo, ui->SB_Dat_Dateinamen_OK);

@@ -30,6 +30,7 @@
 #include "platform/uhr.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
+#include "support/qt_ausgaben.h"
 #include "support/test_maskenumgebung.h"
 #include "support/test_umgebung.h"
 #include "text/ui/eingabefeld_filter.h"
@@ -441,17 +442,24 @@ TEST_F(FewoMaske, PreisgitterVervollstaendigtZellenUndBehaeltZeile15) {
     EXPECT_EQ(Zelleneditor(), nullptr);
 
     klick(u"SB_Fewo_EingModus"_s);
-    Zelle_tippen(2, 1, u"15x05"_s);  // the letter is no date key
-    QTest::keyClick(Zelleneditor(), Qt::Key_Return);
-    EXPECT_EQ(Zelle(2, 1), u"15.05.2026"_s);
-    EXPECT_EQ(g->currentRow(), 2);
-    EXPECT_EQ(g->currentColumn(), 2);
+    {
+        // Enter closes the cell editor once, through the grid: Qt reports no editor it does not know.
+        const test::Qt_Ausgaben qt;
+        Zelle_tippen(2, 1, u"15x05"_s);  // the letter is no date key
+        QTest::keyClick(Zelleneditor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Zelle(2, 1), u"15.05.2026"_s);
+        EXPECT_EQ(g->currentRow(), 2);
+        EXPECT_EQ(g->currentColumn(), 2);
 
-    Zelle_tippen(2, 3, u"8a0"_s);
-    QTest::keyClick(Zelleneditor(), Qt::Key_Return);
-    EXPECT_EQ(Zelle(2, 3), u"80,00"_s);
-    EXPECT_EQ(g->currentRow(), 3) << "Enter goes from the price to column 0 of the next row";
-    EXPECT_EQ(g->currentColumn(), 0);
+        Zelle_tippen(2, 3, u"8a0"_s);
+        QTest::keyClick(Zelleneditor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Zelle(2, 3), u"80,00"_s);
+        EXPECT_EQ(g->currentRow(), 3) << "Enter goes from the price to column 0 of the next row";
+        EXPECT_EQ(g->currentColumn(), 0);
+        EXPECT_EQ(qt.mit(u"does not belong to this view"_s), QStringList());
+    }
 
     // Leaving a typed cell completes it too; an invalid date is emptied.
     Zelle_tippen(2, 2, u"0106"_s);

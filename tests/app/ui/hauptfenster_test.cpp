@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cstring>
@@ -156,6 +159,44 @@ TEST_F(Hauptfenster, ReiterwaechterFragtBeiUngespeicherterMaskeUndSchaltetAufNei
     EXPECT_EQ(umgebung.meldungen.eintraege.size(), 1);
 }
 
+TEST_F(Hauptfenster, EingabemodusZeigtRotNurImFensterrand) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    fenster.show();
+    const QColor normal = fenster.palette().color(QPalette::Window);
+    fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
+    fenster.findChild<QAbstractButton*>(QStringLiteral("SB_K_MwSt_aendern"))->click();
+    ASSERT_TRUE(fenster.Eingabefarbe_sichtbar());
+
+    // The pages and their groups keep their background, on every tab.
+    for (const char* name :
+         {"TabSheet_Vorgaben", "Inhalt_Vorgaben", "GroupBox_V_MwSt", "GroupBox_V_Berichtsdateien",
+          "GroupBox_Kurtaxe", "TabSheet_FEWO", "TabSheet_Kalender", "TabSheet_Info"}) {
+        SCOPED_TRACE(name);
+        auto* w = fenster.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->palette().color(QPalette::Window), normal);
+    }
+    // On screen: red in the margin around the tabs, the page behind the groups as it was.
+    const QImage bild = fenster.grab().toImage();
+    auto* inhalt = fenster.findChild<QWidget*>(QStringLiteral("Inhalt_Vorgaben"));
+    const QPoint seite = inhalt->mapTo(&fenster, QPoint(2, 2));
+    EXPECT_EQ(bild.pixelColor(2, bild.height() / 2), TForm1::Eingabefarbe());
+    EXPECT_EQ(bild.pixelColor(bild.width() - 3, bild.height() / 2), TForm1::Eingabefarbe());
+    EXPECT_EQ(bild.pixelColor(seite), normal);
+}
+
+TEST_F(Hauptfenster, VorgabenseitePasstOhneSeitlichesBlaettern) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    fenster.show();
+    fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
+    QApplication::processEvents();
+    auto* flaeche = fenster.findChild<QScrollArea*>(QStringLiteral("ScrollArea_Vorgaben"));
+    ASSERT_NE(flaeche, nullptr);
+    EXPECT_FALSE(flaeche->horizontalScrollBar()->isVisible()) << "at the window's start size";
+}
+
 TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
     Lauf lauf;
     TForm1& fenster = *lauf.fenster;
@@ -195,6 +236,18 @@ TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
     EXPECT_FALSE(knopf("SB_Kurtaxe_Undo")->isEnabled());
     EXPECT_FALSE(fenster.Eingabemodus(Maske::Vorgaben));
     EXPECT_FALSE(fenster.Eingabefarbe_sichtbar());
+
+    // A changed invoice-name template left in change mode is saved on "Yes" too.
+    fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
+    knopf("SB_RechnNameVorg_aendern")->click();
+    feld("Edit_RechnName_Vorg")->setText(QStringLiteral("Rechnung-2026-"));
+    umgebung.meldungen.antworten = {true};
+    fenster.reiter()->setCurrentIndex(Reiter_Info);
+    EXPECT_EQ(umgebung.meldungen.eintraege.size(), 2);
+    EXPECT_EQ(s.RechnName_Vorg.text(), QStringLiteral("Rechnung-2026-"));
+    EXPECT_FALSE(knopf("SB_RechnNameVorg_OK")->isEnabled()) << "the group's OK was pressed";
+    EXPECT_TRUE(knopf("SB_RechnNameVorg_aendern")->isEnabled());
+    EXPECT_FALSE(fenster.Eingabemodus(Maske::Vorgaben));
 }
 
 TEST_F(Hauptfenster, EscapeStelltDenTextWiederHerDoppelklickLeertNurImEingabemodus) {

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
@@ -386,6 +388,29 @@ TEST_F(Vorgabenseite, HinweiseUndRechnerfeld) {
     EXPECT_EQ(kind<QLabel>(u"Label_Rechner_Name"_s)->text(), u"Name:  "_s + Rechnername());
     EXPECT_TRUE(kind<QLabel>(u"Label_Rechner_Total"_s)->text().startsWith(u"Total:  "_s));
     EXPECT_TRUE(kind<QLabel>(u"Label_Rechner_Avail"_s)->text().endsWith(u" MB"_s));
+}
+
+// Width in which a line edit draws its text: inside its frame and text margins, less the two
+// pixels it keeps free on either side.
+int Textbreite(const QLineEdit* feld) {
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    option.rect = feld->rect();
+    option.lineWidth =
+        feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect inhalt = feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld);
+    return inhalt.marginsRemoved(feld->textMargins()).width() - 2 * 2;
+}
+
+TEST_F(Vorgabenseite, BerichtsnamenStehenGanzInIhrenFeldern) {
+    for (int i = 1; i <= Anzahl_Berichtsdateien; ++i) {
+        QLineEdit* name = feld(u"Edit_SerDat_Name_"_s + QString::number(i));
+        SCOPED_TRACE(name->text().toStdString());
+        ASSERT_EQ(name->text(), s().Seriendat.Datei.D[i - 1].text()) << "the standard name is shown";
+        // Less than the whole width: the cursor behind the last letter fits too.
+        EXPECT_LT(name->fontMetrics().horizontalAdvance(name->text()), Textbreite(name));
+    }
 }
 
 TEST_F(Vorgabenseite, TabwaechterFindetAlleOkKnoepfe) {

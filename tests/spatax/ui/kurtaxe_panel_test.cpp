@@ -12,6 +12,7 @@
 
 #include "app/standardvorgaben.h"
 #include "spatax/ui/kurtaxe_gitter.h"
+#include "support/qt_ausgaben.h"
 #include "support/test_umgebung.h"
 #include "text/zahlen.h"
 
@@ -197,6 +198,8 @@ TEST_F(KurtaxePanel, NeuesJahrBrauchtJahrUndVollstaendigeTabelle) {
 }
 
 TEST_F(KurtaxePanel, ZellenTastenUndEnterWeiterschaltung) {
+    // Enter closes the cell editor once, through the grid: Qt reports no editor it does not know.
+    const test::Qt_Ausgaben qt;
     klick(u"SB_Kurtaxe_aendern"_s);
     QTableWidget* g = gitter();
     const struct {
@@ -219,11 +222,13 @@ TEST_F(KurtaxePanel, ZellenTastenUndEnterWeiterschaltung) {
         editor->clear();
         QTest::keyClicks(editor, QString::fromUtf16(f.getippt));
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
         EXPECT_EQ(zelle(0, f.spalte), QString::fromUtf16(f.zelle));
         EXPECT_EQ(g->currentRow(), f.weiter_zeile);
         EXPECT_EQ(g->currentColumn(), f.weiter_spalte);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    EXPECT_EQ(qt.mit(u"does not belong to this view"_s), QStringList());
     // The last row continues with the first.
     g->setCurrentCell(8, 10);
     QTest::keyClick(g, Qt::Key_Return);
