@@ -86,6 +86,12 @@ bool Is_Datum(QString& text) {
         jahr = jahr_jetzt.left(4 - jahr_ziffern.size()) + jahr_ziffern;
     else
         jahr = Vierstellig(int(j));
+    // A short year checked as typed can complete to a year without 29 February ("29.2.4" in
+    // the 2030s); such a day does not exist and is not accepted.
+    if (!QDate(jahr.toInt(), int(m), int(t)).isValid()) {
+        text.clear();
+        return false;
+    }
     text = Zweistellig(int(t)) + u'.' + Zweistellig(int(m)) + u'.' + jahr;
     return true;
 }

@@ -76,6 +76,16 @@ TEST_F(Datumstext, HeuteFolgtDerUhr) {
     text = u"1.1.5"_s;
     EXPECT_TRUE(Is_Datum(text));
     EXPECT_EQ(text, u"01.01.2035"_s);
+    // The typed year 4 is a leap year, the completed 2034 is not: no such day.
+    text = u"29.2.4"_s;
+    EXPECT_FALSE(Is_Datum(text));
+    EXPECT_EQ(text, QString());
+    bool ok = true;
+    EXPECT_EQ(Datum_als_Zahl(u"29.2.4"_s, &ok), 0.0);
+    EXPECT_FALSE(ok);
+    text = u"29.2.32"_s;
+    EXPECT_TRUE(Is_Datum(text));
+    EXPECT_EQ(text, u"29.02.2032"_s);
 }
 
 TEST_F(Datumstext, DatumAlsZahlUndTeile) {
