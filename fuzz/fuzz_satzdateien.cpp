@@ -304,19 +304,21 @@ void Lesen_pruefen(Speicher& s, int art, const Bild& datei) {
 // ------------------------------------------------------------------ writing
 
 // Writes the working copy of a kind and holds the file against what the rules let change:
-// the record at the copy's number is overwritten (file size unchanged, no other byte
-// touched) or, at the end of the file, appended; a new record (number 0, never stored)
-// is appended with a key the file does not hold yet. Appending behind a partial record
-// is refused with a warning. A failed write leaves file and working copy as they were.
-// `vorher` holds the bytes of the file; the bytes after writing are returned.
-QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QByteArray& vorher) {
+// a copy read from record k goes back to record k whatever number it carries (file size
+// unchanged, no other byte touched, the stored number corrected to k); a copy never read goes
+// to its number, or at the end of the file is appended; a new record (number 0, never stored)
+// is appended with a key the file does not hold yet. Appending behind a partial record asks
+// first (answered No here) and is refused. A failed write leaves file and working copy as they
+// were. `vorher` holds the bytes of the file; the bytes after writing are returned.
+QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QByteArray& vorher,
+                             qint64 gelesen_von = -1) {
     const Dateiart_Daten& d = Dateiart_Tabelle(art);
     const Bild alt{vorher, d.satzgroesse};
     const QByteArray kopie = Arbeitskopie(s, art);
     const quint16 nummer = Feld<quint16>(kopie.constData(), d.satznummer);
     const double erzeugung = Feld<double>(kopie.constData(), d.erzeugung);
     const bool neu = nummer == 0 && erzeugung == 0;
-    const qint64 ziel = neu ? alt.anzahl() : nummer;
+    const qint64 ziel = neu ? alt.anzahl() : gelesen_von >= 0 ? gelesen_von : nummer;
     const bool anhaengen = ziel == alt.anzahl();
     const bool moeglich =
         ziel <= alt.anzahl() && !(anhaengen && (alt.rest() != 0 || alt.anzahl() >= Hoechste_Satzanzahl));
@@ -332,10 +334,9 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
 
     BW_PRUEFEN(ok == moeglich, was + u": "_s + s.Fehlertext());
     const qsizetype warnungen = umgebung->meldungen.eintraege.size();
-    const bool rest_warnung = warnungen == 1 &&
-                              umgebung->meldungen.eintraege[0].art == Meldungsart::Warnung &&
+    const bool rest_warnung = warnungen == 1 && umgebung->meldungen.eintraege[0].art == Meldungsart::Frage &&
                               umgebung->meldungen.eintraege[0].text.contains(
-                                  u"Die Datei endet mit einem unvollständigen Datensatz!"_s);
+                                  u"Die Datei endet mit einem unvollständigen Datensatz ("_s);
     BW_PRUEFEN(anhaengen && alt.rest() != 0 ? rest_warnung : warnungen == 0,
                was + u": "_s + Zeigen(umgebung->meldungen.texte().join(u'|')));
     if (!ok) {
@@ -349,6 +350,7 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
     QByteArray soll = kopie;
     Feld_setzen(soll, d.aenderung, aenderung);
     if (erzeugung == 0) Feld_setzen(soll, d.erzeugung, aenderung);
+    Feld_setzen(soll, d.satznummer, static_cast<quint16>(ziel));
     if (neu) {
         const qint32 key = Feld<qint32>(nachher.constData(), d.schluessel);
         BW_PRUEFEN(key != 0, was);
@@ -356,7 +358,6 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
             BW_PRUEFEN(alt.schluessel(r, d.schluessel) != key,
                        was + u": key "_s + QString::number(key) + u" held by "_s + Satztext(r));
         Feld_setzen(soll, d.schluessel, key);
-        Feld_setzen(soll, d.satznummer, static_cast<quint16>(ziel));
     }
     BW_PRUEFEN(nachher == soll, was);
 
@@ -376,17 +377,19 @@ void Schreiben_pruefen(Speicher& s, int art, const QString& host) {
     const Dateiart_Daten& d = Dateiart_Tabelle(art);
     QByteArray datei = Lesen(host);
     const qint64 n = std::min(qint64(datei.size() / d.satzgroesse), Einzeln_hoechstens);
-    // Record k given its own number: an overwrite in place.
+    // Each record as it was read, whatever number it carries: back to where it came from.
+    for (qint64 k = 0; k < n; ++k) {
+        BW_PRUEFEN(s.Satz_lesen(art, int(k)), Satztext(k));
+        datei = Speichern_pruefen(s, art, host, datei, k);
+    }
+    // A copy that was never read, carrying the number of record k: to that number.
     for (qint64 k = 1; k < n; ++k) {
         BW_PRUEFEN(s.Satz_lesen(art, int(k)), Satztext(k));
         QByteArray satz = Arbeitskopie(s, art);
+        s.Arbeitskopie_leeren(art);
         Feld_setzen(satz, d.satznummer, static_cast<quint16>(k));
+        if (Feld<double>(satz.constData(), d.erzeugung) == 0) Feld_setzen(satz, d.erzeugung, 1.0);
         Arbeitskopie_setzen(s, art, satz);
-        datei = Speichern_pruefen(s, art, host, datei);
-    }
-    // Each record as it was read, to wherever its stored number sends it.
-    for (qint64 k = 0; k < n; ++k) {
-        BW_PRUEFEN(s.Satz_lesen(art, int(k)), Satztext(k));
         datei = Speichern_pruefen(s, art, host, datei);
     }
     // A new record.
