@@ -1,5 +1,6 @@
 #include "storage/listen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -14,9 +15,10 @@ namespace {
 // A stored name field longer than 25 characters is cut to 25.
 template <typename Text>
 QString Gekuerzt_aus(const char* satz, std::size_t offset) {
-    Text text;
-    std::memcpy(&text, satz + offset, sizeof text);
-    return text.text().left(25);
+    // One byte is one character in Windows-1252: only the first 25 are decoded.
+    const auto laenge = static_cast<quint8>(satz[offset]);
+    const int n = std::min<int>({laenge, static_cast<int>(sizeof(Text)) - 1, 25});
+    return Windows1252_dekodieren(satz + offset + 1, n);
 }
 
 template <typename T>

@@ -84,20 +84,28 @@ void Speicher::Schluesselbestand::setzen(const RecordFile& datei, std::vector<qi
     host = datei.host_pfad();
     stand = datei.stand();
     nach_satz = std::move(schluessel);
-    sortiert = nach_satz;
-    std::sort(sortiert.begin(), sortiert.end());
+    sortiert_gilt = false;
+}
+
+bool Speicher::Schluesselbestand::enthaelt(qint32 key) const {
+    if (!sortiert_gilt) {
+        sortiert = nach_satz;
+        std::sort(sortiert.begin(), sortiert.end());
+        sortiert_gilt = true;
+    }
+    return std::binary_search(sortiert.begin(), sortiert.end(), key);
 }
 
 void Speicher::Schluesselbestand::eintragen(const RecordFile& datei, qint64 n, qint32 key) {
     const auto i = static_cast<std::size_t>(n);
-    if (i < nach_satz.size()) {
-        sortiert.erase(std::lower_bound(sortiert.begin(), sortiert.end(), nach_satz[i]));
-        nach_satz[i] = key;
-    } else {
-        nach_satz.resize(i + 1, 0);
-        nach_satz[i] = key;
+    if (i > nach_satz.size()) sortiert_gilt = false;  // a gap of records the set never held
+    if (sortiert_gilt) {
+        if (i < nach_satz.size())
+            sortiert.erase(std::lower_bound(sortiert.begin(), sortiert.end(), nach_satz[i]));
+        sortiert.insert(std::lower_bound(sortiert.begin(), sortiert.end(), key), key);
     }
-    sortiert.insert(std::lower_bound(sortiert.begin(), sortiert.end(), key), key);
+    if (i >= nach_satz.size()) nach_satz.resize(i + 1, 0);
+    nach_satz[i] = key;
     stand = datei.stand();
 }
 
@@ -359,8 +367,7 @@ bool Speicher::Neuer_Schluessel(int art) {
             const double x = tag * 10000.0;
             const auto key = static_cast<qint32>(std::trunc((x - std::trunc(x)) * 1000000000.0));
             // 0 means "no apartment" in a booking, so it is never handed out.
-            if (key == 0 || std::binary_search(bestand->sortiert.begin(), bestand->sortiert.end(), key))
-                continue;
+            if (key == 0 || bestand->enthaelt(key)) continue;
             const qint64 offset = Dateiart_Tabelle(art).schluessel;
             if (offset >= 0) Feld_schreiben(Kopie(art), offset, key);
             return true;

@@ -141,7 +141,10 @@ private:
         QString host;
         Dateistand stand;
         std::vector<qint32> nach_satz;
-        std::vector<qint32> sortiert;
+        // Sorted on first use: a list build that never hands out a key does not pay for it.
+        mutable std::vector<qint32> sortiert;
+        mutable bool sortiert_gilt = false;
+        bool enthaelt(qint32 key) const;
         bool gilt_fuer(const RecordFile& datei) const;
         void setzen(const RecordFile& datei, std::vector<qint32> schluessel);
         // Record n now holds the key; the file was just written by this program.
