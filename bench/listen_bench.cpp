@@ -157,6 +157,18 @@ void Satz_speichern_ueberschreiben(benchmark::State& state) {
 }
 BENCHMARK(Satz_speichern_ueberschreiben)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Saving a guest as the guest mask does: the record, then the guest and occupancy lists anew.
+void Gast_speichern_und_Listen(benchmark::State& state) {
+    bw::Speicher s;
+    Dateisatz_setzen(s);
+    s.Satz_lesen(bw::Art_Gast, 1);
+    Mit_Lesevergleich(state, [&] {
+        benchmark::DoNotOptimize(s.Satz_speichern(bw::Art_Gast));
+        benchmark::DoNotOptimize(s.Gast_Liste_aufbauen());
+    });
+}
+BENCHMARK(Gast_speichern_und_Listen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Start of the program up to the texts of the selection boxes: settings, printer file,
 // both lists and the box entries.
 void Programmstart(benchmark::State& state) {
