@@ -109,6 +109,12 @@ QString Zahlungsziel_Vorschlag(Zahlung zahlung, double anreise, double jetzt,
     bool gibt_es = false;
     bool angenommen = false;
     double e = 0;
+    // A number of days before arrival, taken when that day is still to come.
+    const auto vor_anreise = [&](int tage) {
+        gibt_es = tage > 0;
+        e = anreise - tage;
+        angenommen = gibt_es && e > jetzt;
+    };
     switch (zahlung) {
         case Zahlung::Anzahlung_1:
             if (plan.AnZ1_Tage > 0) {
@@ -118,18 +124,10 @@ QString Zahlungsziel_Vorschlag(Zahlung zahlung, double anreise, double jetzt,
             }
             break;
         case Zahlung::Anzahlung_2:
-            if (plan.AnZ2_Tage > 0) {
-                gibt_es = true;
-                e = anreise - plan.AnZ2_Tage;
-                angenommen = e > jetzt;
-            }
+            vor_anreise(plan.AnZ2_Tage);
             break;
         case Zahlung::Rest:
-            if (plan.RestZ_Tage > 0) {
-                gibt_es = true;
-                e = anreise - plan.RestZ_Tage;
-                angenommen = e > jetzt;
-            }
+            vor_anreise(plan.RestZ_Tage);
             break;
     }
     if (!gibt_es) return {};
