@@ -19,6 +19,7 @@
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "text/anreden.h"
+#include "text/ui/auswahlbox.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
 #include "text/ui/gitter_delegat.h"
@@ -173,13 +174,8 @@ TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
 TFewo_Maske::~TFewo_Maske() = default;
 
 void TFewo_Maske::Auswahl_fuellen() {
-    QComboBox* box = ui->ComboBox_Fewo_DatRecAuswahl;
-    const QStringList texte = Fewo_Auswahl_Texte(listen_.listen().Fewo_Liste());
-    const int position = listen_.listen().Fewo_Position_von_Key(speicher_.Akt_geladen_Fewo.Key);
-    const QSignalBlocker sperre(box);
-    box->clear();
-    box->addItems(texte);
-    box->setCurrentIndex(position >= 0 && position < texte.size() ? position : 0);
+    Auswahlbox_fuellen(ui->ComboBox_Fewo_DatRecAuswahl, Fewo_Auswahl_Texte(listen_.listen().Fewo_Liste()),
+                       listen_.listen().Fewo_Position_von_Key(speicher_.Akt_geladen_Fewo.Key));
 }
 
 // ------------------------------------------------------------------ tab page

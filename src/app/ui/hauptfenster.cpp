@@ -23,6 +23,7 @@
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
+#include "text/ui/auswahlbox.h"
 
 namespace bw {
 
@@ -62,14 +63,6 @@ QComboBox* Auswahlbox(const char* name, QWidget* eltern) {
     box->setMinimumContentsLength(40);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
-}
-
-void Box_fuellen(QComboBox* box, const QStringList& texte, int auswahl) {
-    if (!box) return;
-    const QSignalBlocker sperre(box);
-    box->clear();
-    box->addItems(texte);
-    box->setCurrentIndex(auswahl >= 0 && auswahl < texte.size() ? auswahl : 0);
 }
 
 }  // namespace
@@ -251,8 +244,8 @@ void TForm1::Auswahlboxen_fuellen() {
     const Listen& listen = listen_.listen();
     const QStringList fewos = Fewo_Auswahl_Texte(listen.Fewo_Liste());
     const int position = listen.Fewo_Position_von_Key(speicher_.Akt_geladen_Fewo.Key);
-    for (QComboBox* box : {fewos_gast_, fewos_kalender_}) Box_fuellen(box, fewos, position);
-    Box_fuellen(gaeste_, Gast_Auswahl_Texte(listen.Gast_Liste()), 0);
+    for (QComboBox* box : {fewos_gast_, fewos_kalender_}) Auswahlbox_fuellen(box, fewos, position);
+    Auswahlbox_fuellen(gaeste_, Gast_Auswahl_Texte(listen.Gast_Liste()), 0);
 }
 
 void TForm1::Reiterwechsel(int neu) {
