@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/datum.h"
+#include "text/zahlen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,17 +22,6 @@ Fewo_Textfeld Textfeld(const QString& name, Zugriff zugriff) {
                 // Bytes behind the text of a foreign file survive a save without change.
                 if (feld.text() != text) feld.setzen(text);
             }};
-}
-
-// A run of decimal digits without sign, blanks or other characters.
-bool Nur_Ziffern(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-bool Zeigt_Zahl(const QString& text, qint64 zahl) {
-    if (!Nur_Ziffern(text) || text.size() > 18) return false;
-    return text.toLongLong() == zahl;
 }
 
 }  // namespace

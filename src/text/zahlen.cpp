@@ -16,8 +16,6 @@ constexpr QChar blank = u' ';
 
 bool Ist_Ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
-bool Nur_Ziffern(QStringView text) { return std::all_of(text.begin(), text.end(), Ist_Ziffer); }
-
 // Largest magnitude of a 6-byte real: (2 - 2^-39) * 2^126.
 const double real48_max = std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
 
@@ -265,5 +263,14 @@ quint32 Farbe_Hex_normieren(QString& text, bool* ok) {
 double Netto_aus_Brutto(double satz, double brutto) { return brutto / ((satz + 100) / 100); }
 
 double Steuer_aus_Brutto(double satz, double brutto) { return satz * (brutto / ((satz + 100) / 100)) / 100; }
+
+bool Nur_Ziffern(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), Ist_Ziffer);
+}
+
+bool Zeigt_Zahl(const QString& text, qint64 zahl) {
+    if (!Nur_Ziffern(text) || text.size() > 18) return false;
+    return text.toLongLong() == zahl;
+}
 
 }  // namespace bw

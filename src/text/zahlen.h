@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // German number, money and text checks. Decimal comma and thousands point, whatever the
 // machine's locale is. "Blank" is U+0020 only.
@@ -14,6 +15,11 @@ QString Blanks_trimmen(const QString& text);
 bool Nur_Blanks(const QString& text);       // not empty and blanks only
 QString Ohne_Striche(const QString& text);  // without "-" and "_"
 QString Ohne_Punkte(const QString& text);
+
+// A run of decimal digits without sign, blanks or other characters.
+bool Nur_Ziffern(QStringView text);
+// The text is such a run and its value is `zahl` (as a header label shows a record number).
+bool Zeigt_Zahl(const QString& text, qint64 zahl);
 
 // Checks. Each removes every blank and writes the blank-free text back.
 // A number may lead with one "+" and then one "-", holds digits and at most one ",";

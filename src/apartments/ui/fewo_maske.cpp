@@ -23,6 +23,7 @@
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
 #include "text/ui/gitter_delegat.h"
+#include "text/ui/steuerelement.h"
 #include "ui_fewo_maske.h"
 
 namespace bw {
@@ -34,21 +35,6 @@ const QColor gruen(0, 128, 0);
 const QColor kastanie(128, 0, 0);
 constexpr int Zeilenhoehe = 20;
 constexpr int Zeile_verborgen = Preisgitter_Zeilen - 1;  // season row 15 is kept but not shown
-
-void Grundfarbe(QWidget* feld, const QColor& farbe) {
-    QPalette palette = feld->palette();
-    palette.setColor(QPalette::Base, farbe);
-    feld->setPalette(palette);
-}
-
-// A stored text longer than the field's input limit is shown whole, so that saving keeps it.
-void Text_setzen(QLineEdit* feld, const QString& text) {
-    const Eingabefeld_Filter* filter = Eingabefeld_Filter::von(feld);
-    const int grenze = filter && filter->grenze() > 0 ? filter->grenze() : 32767;
-    feld->setMaxLength(std::max(grenze, static_cast<int>(text.size())));
-    feld->setText(text);
-    feld->setCursorPosition(0);  // a long text shows its beginning
-}
 
 // Cell editor of the price grid: date keys in columns 1 and 2, money keys in column 3; a
 // typed cell is completed when it is left or Enter is pressed; Enter then moves on.
@@ -66,14 +52,6 @@ Gitter_Delegat* Preisgitter_Delegat_anlegen(QObject* eltern) {
     };
     delegat->fokusrahmen = false;
     return delegat;
-}
-
-// A named control of the fixed form; a name the form lacks is a programming error.
-template <typename T>
-T* Kind(const QWidget* form, const QString& name) {
-    T* kind = form->findChild<T*>(name);
-    if (!kind) qFatal("Steuerelement fehlt: %s", qPrintable(name));
-    return kind;
 }
 
 }  // namespace
@@ -206,7 +184,7 @@ void TFewo_Maske::Fewo_anzeigen() {
     ui->Label_Datensatz_Fewo_Creat->setText(Fewo_Zeitstempel_Text(fewo.Erzeugung));
     ui->Label_Datensatz_Fewo_Store->setText(Fewo_Zeitstempel_Text(fewo.Aenderung));
     for (std::size_t i = 0; i < textfelder_.size(); ++i)
-        Text_setzen(textfelder_[i], Fewo_Textfelder()[i].lesen(fewo));
+        Feldtext_setzen(textfelder_[i], Fewo_Textfelder()[i].lesen(fewo));
     for (std::size_t i = 0; i < listenfelder_.size(); ++i) {
         const Fewo_Listenfeld& l = Fewo_Listenfelder()[i];
         const quint8 wert = l.wert(fewo);
