@@ -18,6 +18,8 @@
 #include "app/ui/meldungsfeld.h"
 #include "app/ui/reiterleiste.h"
 #include "app/ui/vorgaben_seite.h"
+#include "bookings/saisonberechnung.h"
+#include "bookings/ui/gast_maske.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "spatax/ui/kurbeitragsrechner.h"
@@ -72,6 +74,8 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
     setObjectName(QStringLiteral("Form1"));
     setAutoFillBackground(true);
     setWindowTitle(Fenstertitel());
+    saisonberechnung_ = std::make_unique<Saisonberechnung>(speicher_);
+    kurbeitragsrechner_ = new TForm3(speicher_.system().Kurtaxe, this);
     Seiten_aufbauen();
     connect(&listen_, &Listen_Dienst::geaendert, this, &TForm1::Auswahlboxen_fuellen);
 
@@ -82,8 +86,6 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
     info_layout->addWidget(new QLabel(QStringLiteral("Belegwerk\nFerienwohnungen - Vermietung - Verwaltung\n"
                                                      "Vers. 5.6.06 (Beta) "),
                                       infobox_));
-
-    kurbeitragsrechner_ = new TForm3(speicher_.system().Kurtaxe, this);
 
     uhr_ = new QTimer(this);
     uhr_->setInterval(1000);
@@ -157,21 +159,14 @@ void TForm1::Seiten_aufbauen() {
         l->addWidget(maske);
         Seite_registrieren(Reiter_FEWO, maske);
     }
-    // Guest tab: guest and apartment boxes, date and time.
+    // Guest tab: the guest mask with its boxes, date and time.
     {
-        auto* g = new QGridLayout(seiten[Reiter_Gast]);
-        g->addWidget(Beschriftung(QStringLiteral("Gast:"), nullptr, seiten[Reiter_Gast]), 0, 0);
-        gaeste_ = Auswahlbox("ComboBox_Gastausgabe", seiten[Reiter_Gast]);
-        datum_gast_ = Beschriftung(QString(), "Label_K_Akt_Datum", seiten[Reiter_Gast]);
-        zeit_gast_ = Beschriftung(QString(), "Label_K_Akt_Zeit", seiten[Reiter_Gast]);
-        fewos_gast_ = Auswahlbox("ComboBox_Kundendaten_Fewos", seiten[Reiter_Gast]);
-        g->addWidget(gaeste_, 0, 1);
-        g->addWidget(datum_gast_, 0, 2);
-        g->addWidget(zeit_gast_, 0, 3);
-        g->addWidget(Beschriftung(QStringLiteral("Ferienwohnung:"), nullptr, seiten[Reiter_Gast]), 1, 0);
-        g->addWidget(fewos_gast_, 1, 1);
-        g->setColumnStretch(4, 1);
-        g->setRowStretch(2, 1);
+        auto* l = new QVBoxLayout(seiten[Reiter_Gast]);
+        l->setContentsMargins(0, 0, 0, 0);
+        gastmaske_ = new TGast_Maske(speicher_, listen_, *this, *saisonberechnung_, kurbeitragsrechner_,
+                                     seiten[Reiter_Gast]);
+        l->addWidget(gastmaske_);
+        Seite_registrieren(Reiter_Gast, gastmaske_);
     }
     // Settings tab.
     {
@@ -230,9 +225,9 @@ void TForm1::Aktivierung() {
     // A window that is red because of an input mode is not the colour to return to.
     if (!Eingabefarbe_sichtbar()) farbe_gemerkt_ = palette().color(QPalette::Window);
 
-    // An apartment being edited keeps its working copy; its mask decides at its activation.
+    // A record being edited keeps its working copy; its mask decides at its activation.
     if (!Eingabemodus(Maske::FEWO)) speicher_.Arbeitskopie_leeren(Art_Fewo);
-    speicher_.Arbeitskopie_leeren(Art_Gast);
+    if (!Eingabemodus(Maske::GAST)) speicher_.Arbeitskopie_leeren(Art_Gast);
     // The boxes refill from the lists service's announcement.
     listen_.Aktivierung();
     for (Reiterseite* seite : seiten_)
@@ -242,10 +237,8 @@ void TForm1::Aktivierung() {
 
 void TForm1::Auswahlboxen_fuellen() {
     const Listen& listen = listen_.listen();
-    const QStringList fewos = Fewo_Auswahl_Texte(listen.Fewo_Liste());
-    const int position = listen.Fewo_Position_von_Key(speicher_.Akt_geladen_Fewo.Key);
-    for (QComboBox* box : {fewos_gast_, fewos_kalender_}) Auswahlbox_fuellen(box, fewos, position);
-    Auswahlbox_fuellen(gaeste_, Gast_Auswahl_Texte(listen.Gast_Liste()), 0);
+    Auswahlbox_fuellen(fewos_kalender_, Fewo_Auswahl_Texte(listen.Fewo_Liste()),
+                       listen.Fewo_Position_von_Key(speicher_.Akt_geladen_Fewo.Key));
 }
 
 void TForm1::Reiterwechsel(int neu) {
@@ -277,8 +270,7 @@ void TForm1::Uhr_stellen() {
     const QString zeit = jetzt.time().toString(QStringLiteral("hh:mm:ss"));
     datum_kalender_->setText(datum);
     zeit_kalender_->setText(zeit);
-    datum_gast_->setText(datum + QLatin1Char(' '));
-    zeit_gast_->setText(zeit + QLatin1Char(' '));
+    gastmaske_->Uhr_zeigen(datum + QLatin1Char(' '), zeit + QLatin1Char(' '));
 }
 
 void TForm1::Meldung_zeigen(int links, int oben, Farbe grund, const QString& titel, Farbe textfarbe,

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "app/hauptfenster_logik.h"
 #include "app/maskenumgebung.h"
@@ -18,8 +19,10 @@ namespace bw {
 class Listen_Dienst;
 class Meldungsfeld;
 class Reiterleiste;
+class Saisonberechnung;
 class Speicher;
 class TForm3;
+class TGast_Maske;
 
 // Tab indices of the main window.
 enum Reiter : int {
@@ -62,6 +65,7 @@ public:
     QDialog* infobox() const { return infobox_; }
     // The spa-tax calculator, created at start and shown by the guest mask.
     TForm3* kurbeitragsrechner() const { return kurbeitragsrechner_; }
+    TGast_Maske* gastmaske() const { return gastmaske_; }
 
 protected:
     bool event(QEvent* ereignis) override;
@@ -74,7 +78,7 @@ private:
     void Reiterwechsel(int neu);
     void Uhr_stellen();
     void Fensterfarbe(const QColor& farbe);
-    // Fills the window's own apartment and guest boxes from the index lists.
+    // Fills the calendar's apartment box from the apartment list.
     void Auswahlboxen_fuellen();
 
     Speicher& speicher_;
@@ -92,14 +96,13 @@ private:
     Meldungsfeld* meldungsfeld_ = nullptr;
     QDialog* infobox_ = nullptr;
     TForm3* kurbeitragsrechner_ = nullptr;
+    // The season day map of the run: the guest mask prices stays with it, the calendar shows it.
+    std::unique_ptr<Saisonberechnung> saisonberechnung_;
+    TGast_Maske* gastmaske_ = nullptr;
     QTimer* uhr_ = nullptr;
     QLabel* datum_kalender_ = nullptr;
     QLabel* zeit_kalender_ = nullptr;
-    QLabel* datum_gast_ = nullptr;
-    QLabel* zeit_gast_ = nullptr;
     QComboBox* fewos_kalender_ = nullptr;
-    QComboBox* fewos_gast_ = nullptr;
-    QComboBox* gaeste_ = nullptr;
 };
 
 }  // namespace bw
