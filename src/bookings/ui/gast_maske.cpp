@@ -165,7 +165,9 @@ void TGast_Maske::aktivieren() {
 }
 
 void TGast_Maske::angezeigt() {
-    if (!eingabe_) Gast_anzeigen(0);
+    if (eingabe_) return;
+    Boxen_fuellen();
+    Gast_anzeigen(0);
 }
 
 void TGast_Maske::speichern_druecken() { ui->SB_Gast_Speichern->click(); }
