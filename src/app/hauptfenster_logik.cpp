@@ -113,27 +113,6 @@ QStringList Meldungsfeld_Zeilen(const QString& text) {
 
 namespace bw {
 
-int Schriftstil_anwenden(int stil, int code) {
-    switch (code) {
-        case 0:
-            return 0;
-        case 1:
-            return stil & ~Stil_Fett;
-        case 2:
-            return stil | Stil_Fett;
-        case 3:
-            return stil & ~(Stil_Fett | Stil_Kursiv);
-        case 4:
-            return (stil & ~Stil_Fett) | Stil_Kursiv;
-        case 5:
-            return (stil & ~Stil_Kursiv) | Stil_Fett;
-        case 6:
-            return stil | Stil_Fett | Stil_Kursiv;
-        default:
-            return stil;
-    }
-}
-
 bool Verzeichnis_waehlen(QString& verzeichnis, QString& datei_name, const QString& erweiterung) {
     const auto gewaehlt =
         Meldungen_aktuell().datei_waehlen(Host_Pfad(verzeichnis), QStringLiteral("*") + erweiterung);

@@ -1,8 +1,8 @@
-#include "app/ui/gitterzelle.h"
+#include "text/ui/gitterzelle.h"
 
 #include <QTableWidget>
 
-#include "app/hauptfenster_logik.h"
+#include "text/schriftstil.h"
 
 namespace bw {
 

@@ -2,7 +2,7 @@
 
 #include <QTableWidget>
 
-#include "app/ui/gitterzelle.h"
+#include "text/ui/gitterzelle.h"
 
 namespace bw {
 namespace {
