@@ -492,7 +492,7 @@ TEST_F(SpeicherTest, FerienDateiSuchenSpeichernAnhaengen) {
     EXPECT_FALSE(Ferien_Datei_sicherstellen(s));
     ASSERT_EQ(Datei_lesen(host(Ferien_Pfad())).size(), Satzgroesse_Ferien);
 
-    Ferien_laden(s, 2026, 2);
+    EXPECT_EQ(Ferien_laden(s, 2026, 2).RecNr, 1) << "where it will be appended";
     EXPECT_EQ(s.ferien().DatRec_Key.Jahr_Ist, 2026);
     EXPECT_EQ(s.ferien().DatRec_Key.Gruppe_Ist, 2);
     EXPECT_EQ(s.ferien().DatRec_Key.Ueberschrift.text(), u"- - Noch kein Eintrag - -"_s);
@@ -520,7 +520,9 @@ TEST_F(SpeicherTest, FerienDateiSuchenSpeichernAnhaengen) {
     EXPECT_FALSE(f.gefunden);
 
     // Saving an existing table overwrites it in place and sets Aenderung.
-    Ferien_laden(s, 2026, 2);
+    const Ferien_Fund geladen = Ferien_laden(s, 2026, 2);
+    EXPECT_TRUE(geladen.gefunden);
+    EXPECT_EQ(geladen.RecNr, 1);
     EXPECT_EQ(s.ferien().FerienArray[1].Name.text(), u"Sommerferien"_s);
     s.ferien().FerienArray[2].Name.setzen(u"Herbstferien"_s);
     ASSERT_TRUE(Ferien_speichern(s));
@@ -534,7 +536,15 @@ TEST_F(SpeicherTest, FerienDateiSuchenSpeichernAnhaengen) {
 }
 
 TEST_F(SpeicherTest, FerienSpeichernOhneDateiLegtErstDenKopfsatzAn) {
-    Ferien_laden(s, 2030, 3);
+    // Without the file a load gives an all-zero table, year 0 and group 0.
+    s.ferien().FerienArray[3].Name.setzen(u"alt"_s);
+    const Ferien_Fund geladen = Ferien_laden(s, 2030, 3);
+    EXPECT_FALSE(geladen.gefunden);
+    EXPECT_EQ(Bytes(s.ferien()), QByteArray(Satzgroesse_Ferien, '\0'));
+    EXPECT_TRUE(texte().isEmpty());
+
+    s.ferien().DatRec_Key.Jahr_Ist = 2030;
+    s.ferien().DatRec_Key.Gruppe_Ist = 3;
     ASSERT_TRUE(Ferien_speichern(s));
     const QByteArray datei = Datei_lesen(host(Ferien_Pfad()));
     ASSERT_EQ(datei.size(), 2 * Satzgroesse_Ferien);

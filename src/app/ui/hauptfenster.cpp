@@ -20,6 +20,8 @@
 #include "app/ui/vorgaben_seite.h"
 #include "bookings/saisonberechnung.h"
 #include "bookings/ui/gast_maske.h"
+#include "calendar/ferien_tabelle.h"
+#include "calendar/ui/feiertage_dialog.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "spatax/ui/kurbeitragsrechner.h"
@@ -76,6 +78,11 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
     setWindowTitle(Fenstertitel());
     saisonberechnung_ = std::make_unique<Saisonberechnung>(speicher_);
     kurbeitragsrechner_ = new TForm3(speicher_.system().Kurtaxe, this);
+    // The holiday table starts with its dialog: the default table, and a holiday file that is
+    // missing is created now.
+    ferien_tabelle_ = std::make_unique<Ferien_Tabelle>(speicher_);
+    ferien_tabelle_->Programmstart();
+    feiertage_ = new TForm_Feiertage_usw(*ferien_tabelle_, this);
     Seiten_aufbauen();
     connect(&listen_, &Listen_Dienst::geaendert, this, &TForm1::Auswahlboxen_fuellen);
 
@@ -98,8 +105,9 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    // The tabs go first: their masks work on the storage state.
+    // The tabs and the holiday dialog go first: they work on the storage state and the table.
     delete takeCentralWidget();
+    delete feiertage_;
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {
@@ -180,6 +188,7 @@ void TForm1::Seiten_aufbauen() {
             for (int reiter : {Reiter_FEWO, Reiter_Gast})
                 if (seiten_[reiter]) seiten_[reiter]->aktivieren();
         });
+        vorgaben->Feiertage_oeffnen_setzen([this] { feiertage_->ShowModal_Feiertage_Zuweisung(x(), y()); });
     }
 
     meldungsfeld_ = new Meldungsfeld(zentrum);

@@ -16,12 +16,14 @@ class QTimer;
 
 namespace bw {
 
+class Ferien_Tabelle;
 class Listen_Dienst;
 class Meldungsfeld;
 class Reiterleiste;
 class Saisonberechnung;
 class Speicher;
 class TForm3;
+class TForm_Feiertage_usw;
 class TGast_Maske;
 
 // Tab indices of the main window.
@@ -66,6 +68,9 @@ public:
     // The spa-tax calculator, created at start and shown by the guest mask.
     TForm3* kurbeitragsrechner() const { return kurbeitragsrechner_; }
     TGast_Maske* gastmaske() const { return gastmaske_; }
+    // The holiday table of the run (the calendar reads it) and its dialog, both made at start.
+    Ferien_Tabelle& ferien_tabelle() { return *ferien_tabelle_; }
+    TForm_Feiertage_usw* feiertage_dialog() const { return feiertage_; }
 
 protected:
     bool event(QEvent* ereignis) override;
@@ -99,6 +104,8 @@ private:
     // The season day map of the run: the guest mask prices stays with it, the calendar shows it.
     std::unique_ptr<Saisonberechnung> saisonberechnung_;
     TGast_Maske* gastmaske_ = nullptr;
+    std::unique_ptr<Ferien_Tabelle> ferien_tabelle_;
+    TForm_Feiertage_usw* feiertage_ = nullptr;
     QTimer* uhr_ = nullptr;
     QLabel* datum_kalender_ = nullptr;
     QLabel* zeit_kalender_ = nullptr;

@@ -108,6 +108,9 @@ TVorgaben_Seite::TVorgaben_Seite(Speicher& speicher, Listen_Dienst& listen, Mask
         connect(box, &QCheckBox::clicked, this, &TVorgaben_Seite::Optionen_uebernehmen);
     connect(ui->BB_Reset_Druckereinstellungen, &QPushButton::clicked, this, &TVorgaben_Seite::Drucker_Reset);
     connect(ui->BitBtn_VorgabenReset, &QPushButton::clicked, this, &TVorgaben_Seite::Vorgaben_Reset);
+    connect(ui->BB_Feiertage_Bearbeitung, &QPushButton::clicked, this, [this] {
+        if (feiertage_oeffnen_) feiertage_oeffnen_();
+    });
 
     kurtaxe_ = new Kurtaxe_Panel(
         vorgaben(), [this](bool an) { Eingabemodus(an); }, ui->Platz_Kurtaxe_Panel);

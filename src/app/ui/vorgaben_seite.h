@@ -65,6 +65,8 @@ public:
     // Called after the file set changed and the lists were rebuilt, so that the guest and
     // apartment masks show their (now empty) working copies.
     void Masken_zeigen_setzen(std::function<void()> zeigen) { masken_zeigen_ = std::move(zeigen); }
+    // Opens the holiday and event dialog ("Bearbeitung").
+    void Feiertage_oeffnen_setzen(std::function<void()> oeffnen) { feiertage_oeffnen_ = std::move(oeffnen); }
 
 private:
     struct Gruppendaten {
@@ -105,6 +107,7 @@ private:
     std::array<Gruppendaten, Anzahl_Gruppen> gruppen_;
     std::array<QLineEdit*, Anzahl_Berichtsdateien> berichtsnamen_{};
     std::function<void()> masken_zeigen_;
+    std::function<void()> feiertage_oeffnen_;
     Kurtaxe_Panel* kurtaxe_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +12,15 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <memory>
 
 #include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "app/ui/reiterleiste.h"
+#include "calendar/ferien_tabelle.h"
+#include "calendar/ui/feiertage_dialog.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -62,14 +66,21 @@ TEST_F(Hauptfenster, ErsterStartZeigtHinweiseInReihenfolgeUndLeereAuswahlboxen) 
     TForm1& fenster = *lauf.fenster;
     fenster.Aktivierung();
 
+    // Settings notice, the holiday file created at start, then the data files missing at the
+    // first activation.
     const auto& e = umgebung.meldungen.eintraege;
-    ASSERT_EQ(e.size(), 3);
+    ASSERT_EQ(e.size(), 4);
     EXPECT_EQ(e[0].art, Meldungsart::Info);
     EXPECT_TRUE(
         e[0].text.startsWith(QStringLiteral("    >>>>>>>>> Hinweis Standardvorgaben <<<<<<<<<\r\r\n"
                                             "Es konnte keine Vorgabendatei geladen werden!\r\r\n"
                                             "C:\\Belegwerk_Files\\System\\BSysFile.bwkS7\r\r\n")));
+    EXPECT_EQ(e[1].art, Meldungsart::Info);
     EXPECT_EQ(e[1].text,
+              QStringLiteral("Die Datei wurde erstellt!\r\r\nC:\\Belegwerk_Files\\System\\BFerFile.bfer1"));
+    EXPECT_EQ(QFileInfo(umgebung.host(QStringLiteral("C:\\Belegwerk_Files\\System\\BFerFile.bfer1"))).size(),
+              2 * 3392);
+    EXPECT_EQ(e[2].text,
               QStringLiteral(
                   "> > > Hinweis Datenverzeichnis < < <\r\n\nDie \"Ferienwohnungendatei\" wurde nicht "
                   "gefunden!\r\n\nPfad:    C:\\Belegwerk_Files\\Daten\r\nDatei:   BFewoFile.bwkF2\r\n\n"
@@ -78,8 +89,8 @@ TEST_F(Hauptfenster, ErsterStartZeigtHinweiseInReihenfolgeUndLeereAuswahlboxen) 
                   "Falls sich die gesuchte Datei lediglich in einem anderen Verzeichnis befindet, ändern "
                   "Sie im Programmabschnitt - Vorgaben - bitte den aktuellen Pfad bzw. wählen Sie eine "
                   "andere Pfadgruppe (1-3)!"));
-    EXPECT_TRUE(e[2].text.contains(QStringLiteral("Die \"Gastdatei\" wurde nicht gefunden!")));
-    EXPECT_TRUE(e[2].text.contains(QStringLiteral("Datei:   BKundenFile.bwkG4")));
+    EXPECT_TRUE(e[3].text.contains(QStringLiteral("Die \"Gastdatei\" wurde nicht gefunden!")));
+    EXPECT_TRUE(e[3].text.contains(QStringLiteral("Datei:   BKundenFile.bwkG4")));
 
     for (const char* name : {"ComboBox_Kundendaten_Fewos", "ComboBox_Fewos_Kalender",
                              "ComboBox_Fewo_DatRecAuswahl", "ComboBox_Gastausgabe"}) {
@@ -92,8 +103,35 @@ TEST_F(Hauptfenster, ErsterStartZeigtHinweiseInReihenfolgeUndLeereAuswahlboxen) 
 
     // A later activation reports nothing again and keeps the boxes as they are.
     fenster.Aktivierung();
-    EXPECT_EQ(e.size(), 3);
+    EXPECT_EQ(e.size(), 4);
     EXPECT_EQ(fenster.findChild<QComboBox*>(QStringLiteral("ComboBox_Gastausgabe"))->count(), 1);
+}
+
+TEST_F(Hauptfenster, BearbeitungOeffnetDenFeiertagsdialogBeimFenster) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    fenster.move(200, 100);
+    TForm_Feiertage_usw* dialog = fenster.feiertage_dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+    bool bedient = false;
+    QTimer::singleShot(0, dialog, [&] {
+        bedient = true;
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->pos(), QPoint(280, 140));
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label1_Jahr"))->text(), QStringLiteral("2017 "));
+        dialog->findChild<QAbstractButton*>(QStringLiteral("SB_Close_Window"))->click();
+    });
+    auto* knopf = fenster.findChild<QAbstractButton*>(QStringLiteral("BB_Feiertage_Bearbeitung"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->text(), QStringLiteral("Bearbeitung"));
+    EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Feiertage_1"))->text(),
+              QStringLiteral("Ferienzeiten - Tagungen -"));
+    EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Feiertage_2"))->text(),
+              QStringLiteral("Feiertage  usw. "));
+    knopf->click();
+    EXPECT_TRUE(bedient);
+    EXPECT_EQ(&fenster.ferien_tabelle().speicher(), &lauf.speicher);
 }
 
 TEST_F(Hauptfenster, SechsReiterMitTitelnUndFarben) {
