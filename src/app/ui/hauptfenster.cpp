@@ -22,6 +22,7 @@
 #include "bookings/ui/gast_maske.h"
 #include "calendar/ferien_tabelle.h"
 #include "calendar/ui/feiertage_dialog.h"
+#include "calendar/ui/kalender_seite.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "spatax/ui/kurbeitragsrechner.h"
@@ -55,20 +56,6 @@ std::array<Reiterdaten, 6> Reiter_Tabelle() {
     }};
 }
 
-QLabel* Beschriftung(const QString& text, const char* name, QWidget* eltern) {
-    auto* label = new QLabel(text, eltern);
-    if (name) label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QComboBox* Auswahlbox(const char* name, QWidget* eltern) {
-    auto* box = new QComboBox(eltern);
-    box->setObjectName(QLatin1String(name));
-    box->setMinimumContentsLength(40);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return box;
-}
-
 }  // namespace
 
 TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
@@ -84,7 +71,6 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
     ferien_tabelle_->Programmstart();
     feiertage_ = new TForm_Feiertage_usw(*ferien_tabelle_, this);
     Seiten_aufbauen();
-    connect(&listen_, &Listen_Dienst::geaendert, this, &TForm1::Auswahlboxen_fuellen);
 
     infobox_ = new QDialog(this);
     infobox_->setObjectName(QStringLiteral("AboutBox"));
@@ -145,19 +131,18 @@ void TForm1::Seiten_aufbauen() {
         leiste_->Farben_setzen(i, tabelle[i].farben);
     }
 
-    // Calendar tab: date and time, apartment box.
+    // Calendar tab.
     {
-        auto* g = new QGridLayout(seiten[Reiter_Kalender]);
-        g->addWidget(Beschriftung(QStringLiteral("Heute:"), nullptr, seiten[Reiter_Kalender]), 0, 0);
-        datum_kalender_ = Beschriftung(QString(), "Label_Akt_Datum", seiten[Reiter_Kalender]);
-        zeit_kalender_ = Beschriftung(QString(), "Label_akt_Zeit", seiten[Reiter_Kalender]);
-        fewos_kalender_ = Auswahlbox("ComboBox_Fewos_Kalender", seiten[Reiter_Kalender]);
-        g->addWidget(datum_kalender_, 0, 1);
-        g->addWidget(zeit_kalender_, 0, 2);
-        g->addWidget(Beschriftung(QStringLiteral("Ferienwohnung:"), nullptr, seiten[Reiter_Kalender]), 1, 0);
-        g->addWidget(fewos_kalender_, 1, 1, 1, 2);
-        g->setColumnStretch(3, 1);
-        g->setRowStretch(2, 1);
+        auto* l = new QVBoxLayout(seiten[Reiter_Kalender]);
+        l->setContentsMargins(0, 0, 0, 0);
+        kalender_ = new TKalender_Seite(speicher_, listen_, *this, *saisonberechnung_, *ferien_tabelle_,
+                                        seiten[Reiter_Kalender]);
+        l->addWidget(kalender_);
+        Seite_registrieren(Reiter_Kalender, kalender_);
+        // A tenant clicked in the calendar is shown in the guest mask.
+        kalender_->Gast_zeigen_setzen([this](int buchung) {
+            if (gastmaske_) gastmaske_->Gast_anzeigen(buchung);
+        });
     }
     // Apartment tab: the apartment mask with its own selection box.
     {
@@ -187,11 +172,14 @@ void TForm1::Seiten_aufbauen() {
         vorgaben->Masken_zeigen_setzen([this] {
             for (int reiter : {Reiter_FEWO, Reiter_Gast})
                 if (seiten_[reiter]) seiten_[reiter]->aktivieren();
+            kalender_->Kalender_zuruecksetzen();
         });
         vorgaben->Feiertage_oeffnen_setzen([this] { feiertage_->ShowModal_Feiertage_Zuweisung(x(), y()); });
     }
 
     meldungsfeld_ = new Meldungsfeld(zentrum);
+    // The calendar is drawn again once its information panel is closed.
+    connect(meldungsfeld_, &Meldungsfeld::geschlossen, kalender_, &TKalender_Seite::Kalender_zeichnen);
 
     reiter_->setCurrentIndex(Reiter_Kalender);
     connect(reiter_, &QTabWidget::currentChanged, this, &TForm1::Reiterwechsel);
@@ -244,12 +232,6 @@ void TForm1::Aktivierung() {
     in_aktivierung_ = false;
 }
 
-void TForm1::Auswahlboxen_fuellen() {
-    const Listen& listen = listen_.listen();
-    Auswahlbox_fuellen(fewos_kalender_, Fewo_Auswahl_Texte(listen.Fewo_Liste()),
-                       listen.Fewo_Position_von_Key(speicher_.Akt_geladen_Fewo.Key));
-}
-
 void TForm1::Reiterwechsel(int neu) {
     const int alt = reiter_alt_;
     reiter_alt_ = neu;
@@ -277,8 +259,7 @@ void TForm1::Uhr_stellen() {
     const QDateTime jetzt = Jetzt_Zeit();
     const QString datum = jetzt.date().toString(QStringLiteral("dd.MM.yyyy"));
     const QString zeit = jetzt.time().toString(QStringLiteral("hh:mm:ss"));
-    datum_kalender_->setText(datum);
-    zeit_kalender_->setText(zeit);
+    kalender_->Uhr_zeigen(datum, zeit);
     gastmaske_->Uhr_zeigen(datum + QLatin1Char(' '), zeit + QLatin1Char(' '));
 }
 

@@ -25,6 +25,7 @@ class Speicher;
 class TForm3;
 class TForm_Feiertage_usw;
 class TGast_Maske;
+class TKalender_Seite;
 
 // Tab indices of the main window.
 enum Reiter : int {
@@ -68,6 +69,7 @@ public:
     // The spa-tax calculator, created at start and shown by the guest mask.
     TForm3* kurbeitragsrechner() const { return kurbeitragsrechner_; }
     TGast_Maske* gastmaske() const { return gastmaske_; }
+    TKalender_Seite* kalender() const { return kalender_; }
     // The holiday table of the run (the calendar reads it) and its dialog, both made at start.
     Ferien_Tabelle& ferien_tabelle() { return *ferien_tabelle_; }
     TForm_Feiertage_usw* feiertage_dialog() const { return feiertage_; }
@@ -83,8 +85,6 @@ private:
     void Reiterwechsel(int neu);
     void Uhr_stellen();
     void Fensterfarbe(const QColor& farbe);
-    // Fills the calendar's apartment box from the apartment list.
-    void Auswahlboxen_fuellen();
 
     Speicher& speicher_;
     Listen_Dienst& listen_;
@@ -107,9 +107,7 @@ private:
     std::unique_ptr<Ferien_Tabelle> ferien_tabelle_;
     TForm_Feiertage_usw* feiertage_ = nullptr;
     QTimer* uhr_ = nullptr;
-    QLabel* datum_kalender_ = nullptr;
-    QLabel* zeit_kalender_ = nullptr;
-    QComboBox* fewos_kalender_ = nullptr;
+    TKalender_Seite* kalender_ = nullptr;
 };
 
 }  // namespace bw

@@ -48,13 +48,19 @@ void Meldungsfeld::zeigen(int links, int oben, const QColor& grund, const QStrin
     const int hoehe =
         static_cast<int>(zeilen.size()) * (fm.boundingRect(QStringLiteral("AaZz1")).height() + 2) + 8;
 
+    // The calendar asks for text colours as dark as the background colour (navy on blue, green
+    // on green): the colour marks the frame and the title bar, the text stands on a light ground.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, grund);
-    pal.setColor(QPalette::WindowText, textfarbe);
+    pal.setColor(QPalette::Window, QColor(255, 251, 240));
+    pal.setColor(QPalette::WindowText, grund);
     setPalette(pal);
+    QPalette text_pal = text_->palette();
+    text_pal.setColor(QPalette::WindowText, textfarbe);
+    text_->setPalette(text_pal);
     QPalette titel_pal = titel_->palette();
-    titel_pal.setColor(QPalette::Window, QColor(0, 0, 128));
-    titel_pal.setColor(QPalette::WindowText, grund);
+    titel_pal.setColor(QPalette::Window, grund);
+    titel_pal.setColor(QPalette::WindowText,
+                       grund.lightness() > 140 ? QColor(0, 0, 0) : QColor(255, 255, 255));
     titel_->setPalette(titel_pal);
     titel_->setText(titel);
     text_->setText(zeilen.join(QLatin1Char('\n')));
@@ -70,8 +76,10 @@ void Meldungsfeld::zeigen(int links, int oben, const QColor& grund, const QStrin
 }
 
 void Meldungsfeld::schliessen() {
+    const bool war_sichtbar = !isHidden();
     hide();
     schatten_->hide();
+    if (war_sichtbar) emit geschlossen();
 }
 
 }  // namespace bw

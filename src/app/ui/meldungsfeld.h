@@ -19,6 +19,10 @@ public:
     void schliessen();
     QWidget* schatten() const { return schatten_; }
 
+signals:
+    // The panel was visible and has been closed.
+    void geschlossen();
+
 private:
     QFrame* schatten_;
     QLabel* titel_;

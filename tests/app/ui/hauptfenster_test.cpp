@@ -390,6 +390,16 @@ TEST_F(Hauptfenster, MeldungsfeldZeigtUndSchliesst) {
     EXPECT_EQ(schatten->geometry(), feld->geometry().translated(7, 7));
     EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Meldung_Text"))->text(),
               QStringLiteral("Zeile 1\nZeile 2"));
+    // Readable whatever colours are asked for: the text on a light ground, the title bar coloured.
+    auto* text = fenster.findChild<QLabel*>(QStringLiteral("Label_Meldung_Text"));
+    auto* titel = fenster.findChild<QLabel*>(QStringLiteral("Label_Meldung_Titel"));
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(feld->palette().color(QPalette::Window), QColor(255, 251, 240));
+    EXPECT_EQ(titel->palette().color(QPalette::Window), QColor(255, 255, 0));
+    fenster.Meldung_zeigen(40, 50, Farbe{0, 128, 0}, QStringLiteral("Titel"), Farbe{0, 128, 0},
+                           QStringLiteral("x"));
+    EXPECT_EQ(titel->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     fenster.Meldung_schliessen();
     EXPECT_FALSE(feld->isVisible());
     EXPECT_FALSE(schatten->isVisible());
