@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/hauptfenster_logik.h"
 #include "bookings/saisonberechnung.h"
@@ -59,7 +60,6 @@ QTableWidget* Gitter_anlegen(QWidget* eltern, const QString& name, int spalten, 
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setFocusPolicy(Qt::NoFocus);
     g->setShowGrid(true);
     // Two digits fit a cell of 20 pixels only without padding and in a slightly smaller font.
     g->setTextElideMode(Qt::ElideNone);
@@ -195,6 +195,8 @@ void TKalender_Seite::Monate_anlegen() {
         QTableWidget* gitter = monate_[static_cast<std::size_t>(m)];
         connect(gitter, &QTableWidget::cellClicked, this,
                 [this, m](int zeile, int spalte) { Tag_geklickt(m + 1, zeile, spalte); });
+        // The keyboard chooses a day with the arrow keys and Enter.
+        gitter->installEventFilter(this);
     }
 }
 
@@ -496,6 +498,13 @@ void TKalender_Seite::Tag_geklickt(int monat, int zeile, int spalte) {
 bool TKalender_Seite::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == ui->Panel_Kalenderbild_Rahmen2 && ereignis->type() == QEvent::Paint) {
         Bild_malen(ui->Panel_Kalenderbild_Rahmen2);
+        return true;
+    }
+    if (auto* gitter = qobject_cast<QTableWidget*>(objekt); gitter && Ist_Enter(ereignis)) {
+        const auto monat = std::find(monate_.begin(), monate_.end(), gitter);
+        if (monat != monate_.end() && gitter->currentRow() >= 0)
+            Tag_geklickt(static_cast<int>(monat - monate_.begin()) + 1, gitter->currentRow(),
+                         gitter->currentColumn());
         return true;
     }
     auto* feld = qobject_cast<QLineEdit*>(objekt);

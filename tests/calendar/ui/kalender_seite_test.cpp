@@ -129,7 +129,11 @@ TEST_F(KalenderSeite, KalenderMitHeuteUndDreiKlicksImNachtzaehler) {
     EXPECT_EQ(text(u"Edit_Enddatum"_s), u"17.03.2026"_s);
     EXPECT_EQ(text(u"Label_Kalender_Anz_Naechte"_s), u"7"_s);
     EXPECT_EQ(text(u"Label_Tag_Dat_1"_s), u"Dienstag"_s);
-    klicken("April", 4, 1);
+    // Enter on the current cell of a grid counts as a click.
+    QTableWidget* april = monat("April");
+    const Gitterposition erster = Kalenderzelle(4, 2026, 1);
+    april->setCurrentCell(erster.zeile, erster.spalte);
+    QTest::keyClick(april, Qt::Key_Return);
     EXPECT_EQ(text(u"Edit_Anfangsdatum"_s), u"01.04.2026"_s);
     EXPECT_EQ(text(u"Edit_Enddatum"_s), u"17.03.2026"_s);
     EXPECT_EQ(text(u"Label_Kalender_Anz_Naechte"_s), u"15"_s);
