@@ -206,4 +206,61 @@ Filterlauf_Ergebnis Gaeste_durchlaufen(Speicher& speicher, const Filter_u_Summen
     return ergebnis;
 }
 
+// ------------------------------------------------------------------ texts of the filter dialog
+
+namespace {
+
+double Zeitraum_lesen(const QString& text, const QString& zeit, double jetzt) {
+    QString datum = text;
+    if (!Is_Datum(datum)) return jetzt;
+    bool ok = false;
+    const double wert = Datum_Zeit_lesen(datum, zeit, &ok);
+    return ok ? wert : jetzt;
+}
+
+}  // namespace
+
+double Zeitraum_A_lesen(const QString& text, double jetzt) {
+    return Zeitraum_lesen(text, u"00:00:00"_s, jetzt);
+}
+double Zeitraum_B_lesen(const QString& text, double jetzt) {
+    return Zeitraum_lesen(text, u"23:59:59"_s, jetzt);
+}
+
+QString Datum_Jahr_schieben(const QString& text, int jahre) {
+    QString datum = text;
+    if (!Is_Datum(datum)) return text;
+    bool ok = false;
+    const Datumsteile t = Datum_Teile(datum, &ok);
+    if (!ok) return text;
+    return t.tag + u'.' + t.monat + u'.' + Jahr_vierstellig(t.jahr_zahl + jahre);
+}
+
+std::array<QString, 3> Formel_Optionen_Texte(const Formel_Textoptionen& o) {
+    return {
+        o.Gross_Klein_ignorieren ? u"Groß-/Kleinschriften werden ignoriert! "_s
+                                 : u"Groß-/Kleinschriften werden berücksichtigt! "_s,
+        o.Blanks_ignorieren ? u"Leerzeichen werden ignoriert! "_s : u"Leerzeichen werden berücksichtigt! "_s,
+        o.Striche_ignorieren ? u"Zeichen  -  und Zeichen  _  werden ignoriert! "_s
+                             : u"Zeichen  -  und Zeichen  _  werden berücksichtigt! "_s};
+}
+
+QString Formel_ohne_Blanks(const QString& formel) {
+    QString aus = formel;
+    aus.remove(u' ');
+    aus.remove(u'\r');
+    aus.remove(u'\n');
+    return aus;
+}
+
+QString Meldung_keine_Fewo() {
+    return u"Noch keine Ferienwohnung in diesem Verzeichnisbereich vorhanden  (siehe Maske Vorgaben)!"_s;
+}
+
+QString Hinweis_Formel_nur_im_Editor() {
+    return u">>>>>>  Hinweis   <<<<<<\r\n\r\n"
+           u"Die Formel kann nur in dem Formelgenerator erstellt bzw. geändert werden!\r\n\r\n"
+           u"=> Schalter \"Suchformel\"\r\n\r\n"_s;
+}
+
 }  // namespace bw

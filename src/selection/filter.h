@@ -106,4 +106,27 @@ Filterlauf_Ergebnis Gaeste_durchlaufen(Speicher& speicher, const Filter_u_Summen
                                        const Formeltest& formel, const Sortwertgeber& auswahl,
                                        const Buchungsabnehmer& abnehmer);
 
+// ------------------------------------------------------------------ texts of the filter dialog
+
+// Period field A as that date at 00:00:00 and field B at 23:59:59; a text that is no date gives
+// `jetzt`.
+double Zeitraum_A_lesen(const QString& text, double jetzt);
+double Zeitraum_B_lesen(const QString& text, double jetzt);
+// A valid date text one year later or earlier, day and month as written; other texts stay.
+QString Datum_Jahr_schieben(const QString& text, int jahre);
+
+// The three text options of the search formula.
+struct Formel_Textoptionen {
+    bool Gross_Klein_ignorieren = false;
+    bool Blanks_ignorieren = false;
+    bool Striche_ignorieren = false;
+};
+// The three lines the dialog shows below the formula.
+std::array<QString, 3> Formel_Optionen_Texte(const Formel_Textoptionen& optionen);
+// The formula text without blanks, CR and LF (the statistics window shows it).
+QString Formel_ohne_Blanks(const QString& formel);
+
+QString Meldung_keine_Fewo();
+QString Hinweis_Formel_nur_im_Editor();
+
 }  // namespace bw
