@@ -23,6 +23,9 @@
 #include "calendar/ferien_tabelle.h"
 #include "calendar/ui/feiertage_dialog.h"
 #include "calendar/ui/kalender_seite.h"
+#include "formulas/formel_filter.h"
+#include "formulas/formel_variablen.h"
+#include "selection/ui/filter_dialog.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "spatax/ui/kurbeitragsrechner.h"
@@ -64,6 +67,15 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
     setAutoFillBackground(true);
     setWindowTitle(Fenstertitel());
     saisonberechnung_ = std::make_unique<Saisonberechnung>(speicher_);
+    // The filter of the output runs with its search formula, for the whole run.
+    filter_ = Anfangsfilter(Jetzt());
+    suchformel_ = std::make_unique<Suchformel>();
+    Formelanbindung anbindung;
+    for (const Formel_Variable& v : Formel_Variablen()) anbindung.variablen << v.Name.toString();
+    anbindung.aufbauen = [this](const Suchformel_Text& f) {
+        return Suchformel_aufbauen(*suchformel_, f.text, f.optionen);
+    };
+    filterdialog_ = new TForm_Filter(filter_, listen_.listen(), std::move(anbindung), this);
     kurbeitragsrechner_ = new TForm3(speicher_.system().Kurtaxe, this);
     // The holiday table starts with its dialog: the default table, and a holiday file that is
     // missing is created now.

@@ -7,6 +7,7 @@
 
 #include "app/hauptfenster_logik.h"
 #include "app/maskenumgebung.h"
+#include "selection/filter.h"
 
 class QComboBox;
 class QDialog;
@@ -26,6 +27,8 @@ class TForm3;
 class TForm_Feiertage_usw;
 class TGast_Maske;
 class TKalender_Seite;
+class TForm_Filter;
+class Suchformel;
 
 // Tab indices of the main window.
 enum Reiter : int {
@@ -73,6 +76,10 @@ public:
     // The holiday table of the run (the calendar reads it) and its dialog, both made at start.
     Ferien_Tabelle& ferien_tabelle() { return *ferien_tabelle_; }
     TForm_Feiertage_usw* feiertage_dialog() const { return feiertage_; }
+    // The filter of the output runs, its dialog and the search formula built at its start.
+    Filter_u_Summen_Rec_Typ& filter() { return filter_; }
+    TForm_Filter* filterdialog() const { return filterdialog_; }
+    Suchformel& suchformel() { return *suchformel_; }
 
 protected:
     bool event(QEvent* ereignis) override;
@@ -106,6 +113,9 @@ private:
     TGast_Maske* gastmaske_ = nullptr;
     std::unique_ptr<Ferien_Tabelle> ferien_tabelle_;
     TForm_Feiertage_usw* feiertage_ = nullptr;
+    Filter_u_Summen_Rec_Typ filter_;
+    std::unique_ptr<Suchformel> suchformel_;
+    TForm_Filter* filterdialog_ = nullptr;
     QTimer* uhr_ = nullptr;
     TKalender_Seite* kalender_ = nullptr;
 };
