@@ -1,6 +1,7 @@
 #include "formulas/formel_baum.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "formulas/formel_parser.h"
 #include "text/datum.h"
@@ -121,7 +122,7 @@ bool Werte_vergleichen(const MultiTyp_Datenrec& v, const MultiTyp_Datenrec& k, Q
 bool Suchformel::Init_akt_Formel__fuer_diesen_Suchvorgang(const QString& formel,
                                                           const Textsuch_Optionen& optionen) {
     knoten_.clear();
-    werte_.clear();
+    anschrift_gilt_ = false;
     optionen_ = optionen;
     QString text = formel;
     if (!Formel_pruefen(text).ok) return false;
@@ -216,43 +217,60 @@ bool Suchformel::Init_akt_Formel__fuer_diesen_Suchvorgang(const QString& formel,
         }
     }
     knoten_ = std::move(baum);
-    werte_.assign(knoten_.size(), false);
     return true;
 }
 
+namespace {
+
+// Variables 3..17 take their value from the guest's address alone.
+bool Anschriftvariable(int nr) { return nr >= 3 && nr <= 17; }
+
+}  // namespace
+
 bool Suchformel::Vergleich(const Klammer_Typ& k, const KundenDaten_Typ& gast, int slot,
-                           const Listen& listen) const {
+                           const Listen& listen) {
     if (k.Element_Nr == 0) return false;
-    MultiTyp_Datenrec v = Variablenwert(k.Element_Nr, gast, slot, listen);
-    if (v.Typ == u'S') v.W_Str = Textsuchart_anwenden(std::move(v.W_Str), optionen_);
-    return Werte_vergleichen(v, k.Vergl_Werte, k.Relation);
+    const auto bereiten = [&] {
+        MultiTyp_Datenrec v = Variablenwert(k.Element_Nr, gast, slot, listen);
+        if (v.Typ == u'S') v.W_Str = Textsuchart_anwenden(std::move(v.W_Str), optionen_);
+        return v;
+    };
+    if (!Anschriftvariable(k.Element_Nr)) return Werte_vergleichen(bereiten(), k.Vergl_Werte, k.Relation);
+    std::optional<MultiTyp_Datenrec>& gemerkt = anschriftwerte_[static_cast<std::size_t>(k.Element_Nr)];
+    if (!gemerkt) gemerkt = bereiten();
+    return Werte_vergleichen(*gemerkt, k.Vergl_Werte, k.Relation);
 }
 
 bool Suchformel::Datensatz_Formelauswertung(const KundenDaten_Typ& gast, int Buchungs_Nr,
                                             const Listen& listen) {
     if (knoten_.empty()) return false;
-    // Sub-levels and later nodes of a level lie behind a node, so walking backwards finds
-    // everything a node combines already evaluated.
-    for (std::size_t i = knoten_.size(); i-- > 0;) {
-        T_SNode& knoten = knoten_[i];
+    const char* kopf = reinterpret_cast<const char*>(&gast);
+    if (!anschrift_gilt_ || std::memcmp(anschrift_.data(), kopf, anschrift_.size()) != 0) {
+        std::memcpy(anschrift_.data(), kopf, anschrift_.size());
+        anschrift_gilt_ = true;
+        for (auto& w : anschriftwerte_) w.reset();
+    }
+    return Kette(0, gast, Buchungs_Nr, listen);
+}
+
+bool Suchformel::Kette(int i, const KundenDaten_Typ& gast, int slot, const Listen& listen) {
+    // A chain is combined from the right (A AND B OR C is A AND (B OR C)), so it is decided as
+    // soon as a node's value settles its operator; the nodes behind it cannot change it.
+    while (true) {
+        T_SNode& knoten = knoten_[static_cast<std::size_t>(i)];
         bool eigen = false;
         if (knoten.Up >= 0) {
-            knoten.Daten.Klammer.Ergebnis = werte_[static_cast<std::size_t>(knoten.Up)];
+            knoten.Daten.Klammer.Ergebnis = Kette(knoten.Up, gast, slot, listen);
             eigen = knoten.Daten.Klammer.Ergebnis;
         } else {
-            eigen = Vergleich(knoten.Daten.Klammer, gast, Buchungs_Nr, listen);
+            eigen = Vergleich(knoten.Daten.Klammer, gast, slot, listen);
         }
         if (knoten.Daten.Negation) eigen = !eigen;
-        if (knoten.Next >= 0) {
-            const bool rest = werte_[static_cast<std::size_t>(knoten.Next)];
-            if (knoten.Daten.LogOperator == 1)
-                eigen = eigen && rest;
-            else if (knoten.Daten.LogOperator == 2)
-                eigen = eigen || rest;
-        }
-        werte_[i] = eigen;
+        if (knoten.Next < 0 || knoten.Daten.LogOperator == 0) return eigen;
+        if (knoten.Daten.LogOperator == 1 && !eigen) return false;
+        if (knoten.Daten.LogOperator == 2 && eigen) return true;
+        i = knoten.Next;
     }
-    return werte_[0];
 }
 
 }  // namespace bw

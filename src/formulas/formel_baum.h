@@ -8,9 +8,13 @@
 // Every node is evaluated (no short cut).
 
 #include <QString>
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "formulas/formel_variablen.h"
+#include "records/records.h"
 
 namespace bw {
 
@@ -71,11 +75,18 @@ public:
     const Textsuch_Optionen& Optionen() const { return optionen_; }
 
 private:
-    bool Vergleich(const Klammer_Typ& k, const KundenDaten_Typ& gast, int slot, const Listen& listen) const;
+    bool Vergleich(const Klammer_Typ& k, const KundenDaten_Typ& gast, int slot, const Listen& listen);
+    // The value of the chain that starts at node i.
+    bool Kette(int i, const KundenDaten_Typ& gast, int slot, const Listen& listen);
 
     std::vector<T_SNode> knoten_;  // node 0 is the root
     Textsuch_Optionen optionen_;
-    std::vector<bool> werte_;  // chain values of the last evaluation
+
+    // The address variables are the same for every slot of a guest: their prepared values are
+    // kept while the record's head and address stay byte for byte the same.
+    std::array<char, offsetof(KundenDaten_Typ, Mietzeiten)> anschrift_{};
+    bool anschrift_gilt_ = false;
+    std::array<std::optional<MultiTyp_Datenrec>, max__Index + 1> anschriftwerte_;
 };
 
 }  // namespace bw

@@ -159,47 +159,70 @@ Filterlauf_Ergebnis Gaeste_durchlaufen(Speicher& speicher, const Filter_u_Summen
                                        const Buchungsabnehmer& abnehmer) {
     Filterlauf_Ergebnis ergebnis;
     RecordFile datei(speicher.Datei_Pfad(Art_Gast), Satzgroesse_Gast);
-    if (!datei.oeffnen()) {
+    const auto fehler = [&] {
         ergebnis.ok = false;
         ergebnis.fehler = datei.fehler();
         return ergebnis;
-    }
+    };
+    if (!datei.oeffnen()) return fehler();
     const auto& liste = speicher.listen().Gast_Liste();
-    const bool sofort = filter.Sort.Art == Sortierart::keine || filter.Sort.Art == Sortierart::Name;
-    const qint64 anzahl = datei.anzahl();
+    const Sortierart art = filter.Sort.Art;
+    // The guests of the index list (entry 0 is the header record); with another file length
+    // than the list knows, records beyond either end are passed over.
+    const qint64 anzahl = std::min<qint64>(datei.anzahl(), static_cast<qint64>(liste.size()));
+    // Passing slots by record, with their sort key: the output in name or key order follows
+    // the index list, also in which of two equal keys comes first.
+    struct Treffer {
+        Ausgabe_Eintrag eintrag;
+        char schluessel = 'S';
+    };
+    std::vector<std::vector<Treffer>> gewaehlt;
+    if (art != Sortierart::keine) gewaehlt.resize(static_cast<std::size_t>(std::max<qint64>(anzahl, 0)));
+
+    // One pass through the file in large blocks tests every slot; only the output in name or
+    // key order reads single records again.
+    const bool ok =
+        datei.saetze_durchlaufen<KundenDaten_Typ>(anzahl, [&](qint64 recnr, const KundenDaten_Typ& gast) {
+            if (recnr == 0) return;
+            int slot = 0;
+            bool weitere = true;
+            while (weitere) {
+                if (!Gast__Datensatz_mit_Filterdaten_pruefen(filter, gast, formel, slot, weitere)) continue;
+                if (art == Sortierart::keine) {
+                    abnehmer(gast, slot);
+                    ++ergebnis.ausgegeben;
+                    continue;
+                }
+                Treffer t;
+                if (art == Sortierart::Name) {
+                    t.eintrag.RecNr = static_cast<quint16>(recnr);
+                    t.eintrag.BuchungsNr = static_cast<quint8>(slot);
+                } else {
+                    t.eintrag = Eintrag(filter, gast, static_cast<int>(recnr), slot, auswahl, t.schluessel);
+                }
+                gewaehlt[static_cast<std::size_t>(recnr)].push_back(std::move(t));
+            }
+        });
+    if (!ok) return fehler();
+
     auto gast = std::make_unique<KundenDaten_Typ>();
     Sortierte_Ausgabeliste sortiert;
-
-    for (std::size_t i = 1; i < liste.size(); ++i) {
-        const qint64 recnr =
-            filter.Sort.Art == Sortierart::keine ? static_cast<qint64>(i) : liste[i].Gast_RecNr;
-        // A record behind the end (the file shrank since the list was built) is passed over.
-        if (recnr < 1 || recnr >= anzahl) continue;
-        if (!datei.lesen(recnr, gast.get())) {
-            ergebnis.ok = false;
-            ergebnis.fehler = datei.fehler();
-            return ergebnis;
+    for (std::size_t i = 1; art != Sortierart::keine && i < liste.size(); ++i) {
+        const qint64 recnr = liste[i].Gast_RecNr;
+        if (recnr < 1 || recnr >= anzahl || gewaehlt[static_cast<std::size_t>(recnr)].empty()) continue;
+        const std::vector<Treffer>& treffer = gewaehlt[static_cast<std::size_t>(recnr)];
+        if (art != Sortierart::Name) {
+            for (const Treffer& t : treffer) sortiert.einfuegen(t.eintrag, t.schluessel);
+            continue;
         }
-        int slot = 0;
-        bool weitere = true;
-        while (weitere) {
-            if (!Gast__Datensatz_mit_Filterdaten_pruefen(filter, *gast, formel, slot, weitere)) continue;
-            if (sofort) {
-                abnehmer(*gast, slot);
-                ++ergebnis.ausgegeben;
-            } else {
-                char art = 'S';
-                const Ausgabe_Eintrag e = Eintrag(filter, *gast, static_cast<int>(recnr), slot, auswahl, art);
-                sortiert.einfuegen(e, art);
-            }
+        if (!datei.lesen(recnr, gast.get())) return fehler();
+        for (const Treffer& t : treffer) {
+            abnehmer(*gast, t.eintrag.BuchungsNr);
+            ++ergebnis.ausgegeben;
         }
     }
     for (const Ausgabe_Eintrag& e : sortiert.eintraege()) {
-        if (!datei.lesen(e.RecNr, gast.get())) {
-            ergebnis.ok = false;
-            ergebnis.fehler = datei.fehler();
-            return ergebnis;
-        }
+        if (!datei.lesen(e.RecNr, gast.get())) return fehler();
         abnehmer(*gast, e.BuchungsNr);
         ++ergebnis.ausgegeben;
     }

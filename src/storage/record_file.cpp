@@ -18,7 +18,6 @@ QString Rest_Pfad(const QString& pfad, int nummer) {
 }
 
 // About one megabyte per read when a file is read through.
-constexpr qint64 Blockgroesse = 1 << 20;
 
 }  // namespace
 
@@ -96,9 +95,21 @@ bool RecordFile::rest_beiseitelegen() {
 
 bool RecordFile::lesen(qint64 n, void* ziel, qint64 laenge, qint64 offset) {
     if (laenge < 0) laenge = groesse_;
-    if (n < 0 || n >= anzahl() || offset < 0 || offset + laenge > groesse_) return false;
-    if (!datei_.seek(n * groesse_ + offset)) return fehlschlag(datei_.errorString());
-    if (datei_.read(static_cast<char*>(ziel), laenge) != laenge) return fehlschlag(datei_.errorString());
+    if (!datei_.isOpen() || groesse_ <= 0 || n < 0 || offset < 0 || offset + laenge > groesse_) return false;
+    // Whether record n exists shows in the read itself: asking the file for its size costs a
+    // lookup of its path on every record, which a walk through the file pays ten thousand times.
+    // Reading the rest of the record as well keeps a partial record at the end from counting.
+    if (!datei_.seek(n * groesse_)) return false;
+    if (offset == 0 && laenge == groesse_) {
+        const qint64 gelesen = datei_.read(static_cast<char*>(ziel), laenge);
+        if (gelesen < 0) return fehlschlag(datei_.errorString());
+        return gelesen == laenge;
+    }
+    QByteArray satz(groesse_, Qt::Uninitialized);
+    const qint64 gelesen = datei_.read(satz.data(), groesse_);
+    if (gelesen < 0) return fehlschlag(datei_.errorString());
+    if (gelesen != groesse_) return false;
+    std::memcpy(ziel, satz.constData() + offset, static_cast<std::size_t>(laenge));
     return true;
 }
 
@@ -133,6 +144,11 @@ bool RecordFile::schreiben(qint64 n, const void* satz) {
     return true;
 }
 
+bool RecordFile::block_lesen(char* ziel, qint64 bytes) {
+    if (datei_.read(ziel, bytes) != bytes) return fehlschlag(datei_.errorString());
+    return true;
+}
+
 bool RecordFile::durchlaufen(qint64 anzahl, const std::function<void(qint64, const char*)>& satz) {
     if (anzahl <= 0) return true;
     const qint64 je_block = std::max<qint64>(1, Blockgroesse / groesse_);
@@ -141,7 +157,7 @@ bool RecordFile::durchlaufen(qint64 anzahl, const std::function<void(qint64, con
     for (qint64 n = 0; n < anzahl;) {
         const qint64 saetze = std::min(je_block, anzahl - n);
         const qint64 bytes = saetze * groesse_;
-        if (datei_.read(puffer.data(), bytes) != bytes) return fehlschlag(datei_.errorString());
+        if (!block_lesen(puffer.data(), bytes)) return false;
         for (qint64 i = 0; i < saetze; ++i) satz(n + i, puffer.constData() + i * groesse_);
         n += saetze;
     }

@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/dateidienste.h"
@@ -49,6 +52,12 @@ public:
 
     // Reads records 0 .. anzahl-1 in large blocks and hands each one to `satz` in order.
     bool durchlaufen(qint64 anzahl, const std::function<void(qint64 n, const char* satz)>& satz);
+    // The same with every record read straight into an object of its type (record size
+    // sizeof(Satz)), so that it can be used without copying it once more.
+    template <typename Satz>
+    bool saetze_durchlaufen(qint64 anzahl, const std::function<void(qint64 n, const Satz& satz)>& satz);
+
+    static constexpr qint64 Blockgroesse = 1 << 20;
     // The 32-bit key at `offset` of every record, in record order; all 0 for offset -1.
     bool schluessel_lesen(qint64 offset, std::vector<qint32>& schluessel);
 
@@ -65,6 +74,8 @@ public:
 
 private:
     bool fehlschlag(const QString& grund);
+    // Reads `bytes` at the current position; false (with the reason) when fewer arrive.
+    bool block_lesen(char* ziel, qint64 bytes);
     // Copies the bytes behind the last whole record to a file beside this one and cuts them off.
     bool rest_beiseitelegen();
 
@@ -74,5 +85,23 @@ private:
     QFile datei_;
     QString fehler_;
 };
+
+template <typename Satz>
+bool RecordFile::saetze_durchlaufen(qint64 anzahl,
+                                    const std::function<void(qint64 n, const Satz& satz)>& satz) {
+    static_assert(std::is_trivially_copyable_v<Satz>);
+    if (anzahl <= 0) return true;
+    if (groesse_ != static_cast<int>(sizeof(Satz))) return fehlschlag(QStringLiteral("Falsche Satzgröße."));
+    const qint64 je_block = std::max<qint64>(1, Blockgroesse / groesse_);
+    const auto puffer = std::make_unique<Satz[]>(static_cast<std::size_t>(std::min(je_block, anzahl)));
+    if (!datei_.seek(0)) return fehlschlag(datei_.errorString());
+    for (qint64 n = 0; n < anzahl;) {
+        const qint64 saetze = std::min(je_block, anzahl - n);
+        if (!block_lesen(reinterpret_cast<char*>(puffer.get()), saetze * groesse_)) return false;
+        for (qint64 i = 0; i < saetze; ++i) satz(n + i, puffer[static_cast<std::size_t>(i)]);
+        n += saetze;
+    }
+    return true;
+}
 
 }  // namespace bw
