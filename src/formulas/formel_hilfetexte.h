@@ -1,0 +1,12 @@
+#pragma once
+
+// The texts of the two help windows of the search formula.
+
+#include <QString>
+
+namespace bw {
+
+QString Hilfetext_Formelgenerator();
+QString Hilfetext_Filterfunktionen();
+
+}  // namespace bw
