@@ -11,6 +11,10 @@ Textsuch_Optionen Textsuch_Optionen_von(const Formel_Textoptionen& o) {
     return {o.Blanks_ignorieren, o.Gross_Klein_ignorieren, o.Striche_ignorieren};
 }
 
+Formel_Textoptionen Formel_Textoptionen_von(const Textsuch_Optionen& o) {
+    return {o.Gross_Klein_nicht_beachten, o.Blanks_nicht_beachten, o.Minus_u_Underl_nicht_beachten};
+}
+
 Formeltest Formeltest_von(Suchformel& formel, const Listen& listen) {
     if (!formel.gebaut()) return {};
     return [&formel, &listen](const KundenDaten_Typ& gast, int slot) {

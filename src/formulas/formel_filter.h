@@ -12,6 +12,7 @@ namespace bw {
 class Listen;
 
 Textsuch_Optionen Textsuch_Optionen_von(const Formel_Textoptionen& optionen);
+Formel_Textoptionen Formel_Textoptionen_von(const Textsuch_Optionen& optionen);
 
 // Evaluates the built formula for each slot; an empty test (no formula) when none is built.
 Formeltest Formeltest_von(Suchformel& formel, const Listen& listen);

@@ -25,9 +25,10 @@
 #include "calendar/ui/kalender_seite.h"
 #include "formulas/formel_filter.h"
 #include "formulas/formel_variablen.h"
-#include "selection/ui/filter_dialog.h"
+#include "formulas/ui/formel_fenster.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "selection/ui/filter_dialog.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -74,6 +75,14 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
     for (const Formel_Variable& v : Formel_Variablen()) anbindung.variablen << v.Name.toString();
     anbindung.aufbauen = [this](const Suchformel_Text& f) {
         return Suchformel_aufbauen(*suchformel_, f.text, f.optionen);
+    };
+    // The editor keeps its text, undo ring and options for the whole run.
+    formeleditor_ = new TForm_Formel(this);
+    anbindung.editor = [this](const Suchformel_Text& alt) -> std::optional<Suchformel_Text> {
+        const Formel_Ergebnis neu = formeleditor_->ShowModal_LogFormelWindow_u_Make_u_Get_Formel(
+            filterdialog_->x(), filterdialog_->y(), alt.text, Textsuch_Optionen_von(alt.optionen));
+        if (!neu.uebernommen) return std::nullopt;
+        return Suchformel_Text{neu.Formel, Formel_Textoptionen_von(neu.Optionen)};
     };
     filterdialog_ = new TForm_Filter(filter_, listen_.listen(), std::move(anbindung), this);
     kurbeitragsrechner_ = new TForm3(speicher_.system().Kurtaxe, this);

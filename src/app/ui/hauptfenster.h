@@ -28,6 +28,7 @@ class TForm_Feiertage_usw;
 class TGast_Maske;
 class TKalender_Seite;
 class TForm_Filter;
+class TForm_Formel;
 class Suchformel;
 
 // Tab indices of the main window.
@@ -79,6 +80,7 @@ public:
     // The filter of the output runs, its dialog and the search formula built at its start.
     Filter_u_Summen_Rec_Typ& filter() { return filter_; }
     TForm_Filter* filterdialog() const { return filterdialog_; }
+    TForm_Formel* formeleditor() const { return formeleditor_; }
     Suchformel& suchformel() { return *suchformel_; }
 
 protected:
@@ -116,6 +118,7 @@ private:
     Filter_u_Summen_Rec_Typ filter_;
     std::unique_ptr<Suchformel> suchformel_;
     TForm_Filter* filterdialog_ = nullptr;
+    TForm_Formel* formeleditor_ = nullptr;
     QTimer* uhr_ = nullptr;
     TKalender_Seite* kalender_ = nullptr;
 };

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+
+#include <QPushButton>
+
+#include <QPlainTextEdit>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +27,9 @@
 #include "app/ui/reiterleiste.h"
 #include "calendar/ferien_tabelle.h"
 #include "calendar/ui/feiertage_dialog.h"
+#include "formulas/formel_baum.h"
+#include "formulas/ui/formel_fenster.h"
+#include "selection/ui/filter_dialog.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -403,6 +412,30 @@ TEST_F(Hauptfenster, MeldungsfeldZeigtUndSchliesst) {
     fenster.Meldung_schliessen();
     EXPECT_FALSE(feld->isVisible());
     EXPECT_FALSE(schatten->isVisible());
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// The filter dialog of the run hands its formula to the editor and builds what comes back.
+TEST_F(Hauptfenster, FilterdialogMitFormeleditor) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    TForm_Filter* dialog = fenster.filterdialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(fenster.formeleditor(), nullptr);
+    QTimer::singleShot(0, fenster.formeleditor(), [&] {
+        auto* memo = fenster.formeleditor()->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Formel"));
+        memo->setPlainText(QStringLiteral("Q = ( {K_Name} = \"Meier\" )"));
+        fenster.formeleditor()->findChild<QPushButton*>(QStringLiteral("BB_Uebernehmen"))->click();
+    });
+    dialog->findChild<QToolButton*>(QStringLiteral("SB_Formel_Editor"))->click();
+    EXPECT_EQ(dialog->formel().text, QStringLiteral("Q = ( {K_Name} = \"Meier\" )"));
+    EXPECT_TRUE(dialog->Start_Suche());
+    EXPECT_TRUE(fenster.suchformel().gebaut());
 }
 
 }  // namespace
