@@ -1,5 +1,7 @@
 #include "app/standardvorgaben.h"
 
+#include "printing/adressen.h"
+
 #include <array>
 #include <vector>
 
@@ -262,55 +264,6 @@ void Standardvorgaben_setzen(System_File_Rec_Typ& s, double jetzt) {
     s.Gast_ZusatzFeld.Name_2.setzen(u"Zusatz B"_s);
     s.Gast_ZusatzFeld.Zulassen_1 = false;
     s.Gast_ZusatzFeld.Zulassen_2 = false;
-}
-
-void Adressen_Standardwerte(Adr__MassAngaben_Rec_Typ& a) {
-    Nullen(a);
-
-    a.Strs.Absender.setzen(u"Absendername, Straße 123, Plz Ort"_s);
-    a.Strs.KopfZeile.setzen(u"Einschreiben"_s);
-    a.Strs.Statt_Strasse_plus_Nr.setzen(u"Zeile 5:   z. B. für Labelausgaben"_s);
-    a.Strs.Statt_Plz_plus_Ort.setzen(u"Zeile 6:   z. B. für Labelausgaben"_s);
-
-    a.Brief.R_L = 25.1;
-    a.Brief.R_O = 45.1;
-
-    a.Etik.R_L = 6.0;
-    a.Etik.R_R = 1.05;
-    a.Etik.R_O = 8.0;
-    a.Etik.R_U = 10.4;
-    a.Etik.Steg_Hor = 2.5;
-    a.Etik.Steg_Vert = 1.0;
-    a.Etik.Delta_X = 5.0;
-    a.Etik.Delta_Y = 3.0;
-    a.Etik.Anz_Horizontal = 3;
-    a.Etik.Anz_Vertikal = 8;
-    a.Etik.Etikett_StartNr = 1;
-
-    a.Schrift.Zeile_1_Abs_Size = 7;
-    a.Schrift.Zeile_2_Kopf_Size = 9;
-    a.Schrift.Zeile_3_Anr_Size = 10;
-    a.Schrift.Zeile_4_Name_Size = 10;
-    a.Schrift.Zeile_5_Strasse_Size = 10;
-    a.Schrift.Zeile_6_Ort_Size = 10;
-    a.Schrift.ZeilenFaktor = 110;
-
-    auto& sch = a.Schalter;
-    sch.CBox_Zeile1_Absende = true;
-    sch.CBox_Zeile2_Einschr = true;
-    sch.CBox_Zeile3_Anrede = true;
-    sch.CBox_Art_NormAnrede = false;
-    sch.CBox_Art_Adressenanrede = true;
-    sch.CBox_Was_Z3_Plus_Titel = true;
-    sch.CBox_was_Titel_plus_Z4 = false;
-    sch.CBox_Zeile_4_VornameName = true;
-    sch.CBox_Zeile5_StrasseNr = true;
-    sch.CBox_Zeile6_PlzOrt = true;
-    sch.CBox_Statt_Straße_Nr = false;
-    sch.CBox_Statt_Plz_Ort = false;
-    sch.RB_mehrere_Adr_ausg = true;
-    sch.Tmp1 = false;
-    sch.Tmp2 = false;
 }
 
 QString Fenstertitel() {

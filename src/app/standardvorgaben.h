@@ -19,10 +19,6 @@ void Standardvorgaben_setzen(System_File_Rec_Typ& s, double jetzt);
 // The names the 16 report files start with.
 const std::array<QString, 16>& Standard_Berichtsdateien();
 
-// Standard geometry, line sizes, switches and texts of address labels and envelopes.
-// Zero-fills the record first.
-void Adressen_Standardwerte(Adr__MassAngaben_Rec_Typ& a);
-
 // Caption of the main window.
 QString Fenstertitel();
 

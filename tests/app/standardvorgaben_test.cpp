@@ -1,4 +1,5 @@
 #include "app/standardvorgaben.h"
+#include "printing/adressen.h"
 
 #include <gtest/gtest.h>
 
