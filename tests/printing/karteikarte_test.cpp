@@ -1,0 +1,80 @@
+#include "printing/karteikarte.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/qt_ausgaben.h"
+#include "text/anreden.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bw {
+namespace {
+
+std::unique_ptr<KundenDaten_Typ> Gast() {
+    auto g = std::make_unique<KundenDaten_Typ>();
+    std::memset(g.get(), 0, sizeof(KundenDaten_Typ));
+    g->Adr.Anrede = 1;
+    g->Adr.Name.setzen(u"Meier"_s);
+    g->Adr.Strasse.setzen(u"Lindenallee"_s);
+    g->Adr.Nr.setzen(u"12a"_s);
+    g->Adr.PLZ.setzen(u"20095"_s);
+    g->Adr.Ort.setzen(u"Hamburg"_s);
+    Buchung(*g, 2).BStatus = 1;
+    return g;
+}
+
+TEST(Karteikarte, AnredeVarianten) {
+    auto g = Gast();
+    const QString anrede = Anrede_Text(1);
+    EXPECT_EQ(Karten_Anrede(*g), anrede) << "no title, no letter salutation";
+    g->Adr.BriefAnrede = 1;
+    EXPECT_EQ(Karten_Anrede(*g), anrede + u" / /"_s + BriefAnrede_Text(1));
+    g->Adr.Titel = 1;
+    EXPECT_EQ(Karten_Anrede(*g), anrede + u" / "_s + Titel_Text(1) + u'/' + BriefAnrede_Text(1));
+}
+
+TEST(Karteikarte, TexteAusDerMaske) {
+    auto g = Gast();
+    Maskentexte t;
+    t[u"Ed_AnzKurbGr_A_Erw"_s] = u"2"_s;
+    t[u"Ed_AnzKurbGr_B_Kind"_s] = u"0"_s;
+    t[u"Ed_AnzKurbGr_C_Erm"_s] = u" "_s;
+    t[u"Edit_ReNr_Gast"_s] = u"RE-2026-17"_s;
+    t[u"Edit_K_An_Reise"_s] = u"01.07.2026"_s;
+    t[u"Label_Anz_Naechte"_s] = u"7"_s;
+    t[u"Edit_K_Name_2"_s] = u"Kunz"_s;
+    t[u"Label_Diff_1te_Nacht"_s] = u"25,00"_s;
+    const Karteikarte_Texte k = Karteikarte_bilden(*g, 2, u"Haus Seeblick"_s, u"Möwe"_s, t, false);
+
+    EXPECT_EQ(k.personen, u"Personen:   Erw.: 2"_s);
+    EXPECT_EQ(k.rechnung, u"Rechnung: RE-2026-17"_s) << "no invoice date";
+    EXPECT_EQ(k.bemerkung, u"Bem.: keine"_s);
+    EXPECT_EQ(k.ferienwohnung, u"Ferienwohnung: Haus Seeblick - Möwe"_s);
+    ASSERT_EQ(k.anschrift.size(), 5u);
+    EXPECT_EQ(k.anschrift[3].teile,
+              (QStringList{u"Straße:"_s, u"Lindenallee  12a"_s, u"Name (2):"_s, u"Kunz"_s}));
+    EXPECT_EQ(k.anschrift[2].teile[3], u"keine"_s);
+    ASSERT_EQ(k.buchung.size(), 5u);
+    EXPECT_EQ(k.buchung[0].teile[1], u"2"_s);
+    EXPECT_EQ(k.buchung[1].teile[1], u"01.07.2026"_s);
+    EXPECT_EQ(k.buchung[4].teile[1], u"reserviert"_s);
+    EXPECT_EQ(k.buchung[4].stops.size(), 7);
+    EXPECT_EQ(k.abschnitte[2].teile,
+              (QStringList{u"Differenz 1. Nacht"_s, QString(), u"25,00"_s, u"25,00"_s}));
+    EXPECT_TRUE(k.zahlungsnotiz.isEmpty() && k.kostennotiz.isEmpty()) << "no errors: only the heading";
+
+    t[u"Edit_ReNr_Datum_Gast"_s] = u"02.07.2026"_s;
+    t[u"Label_FehlerKostenAufteilung"_s] = u"-5,00 €"_s;
+    t[u"Label_Fehler"_s] = u"Gesamtkostenfehler: "_s;
+    t[u"Label_KontrSumme_A"_s] = u"100,00"_s;
+    t[u"Label_KontrSumme_B"_s] = u"( Differenz = -5,00 € )"_s;
+    const Karteikarte_Texte f = Karteikarte_bilden(*g, 2, {}, {}, t, true);
+    EXPECT_EQ(f.rechnung, u"Rechnung: RE-2026-17;  02.07.2026"_s);
+    EXPECT_EQ(f.kostennotiz, u"Gesamtkostenfehler:    -5,00 €"_s);
+    EXPECT_EQ(f.zahlungsnotiz, u"Fehler-Zahlungsübers.: Kontrollsumme = 100,00   ( Differenz = -5,00 € )"_s);
+}
+
+}  // namespace
+}  // namespace bw
