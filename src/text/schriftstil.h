@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/schriftstil.h"
+
 namespace bw {
 
-// Font style bits of a grid cell.
-enum Schriftstil : int { Stil_Fett = 1, Stil_Kursiv = 2, Stil_Unterstrichen = 4, Stil_Durchgestrichen = 8 };
 // Applies a style code of the calendar grids to a style set: 0 plain, 1 not bold, 2 bold added,
 // 3 neither bold nor italic, 4 italic instead of bold, 5 bold instead of italic, 6 bold and
 // italic added; other codes leave the style.

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/ui/qt_drucker.h"
+#include "printing/zeilendrucker.h"
+#include "support/test_umgebung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bw {
+namespace {
+
+int Seiten_im_Pdf(const QByteArray& pdf) {
+    int seiten = 0;
+    for (qsizetype i = pdf.indexOf("/Type /Page"); i >= 0; i = pdf.indexOf("/Type /Page", i + 1))
+        if (pdf.mid(i + 11, 1) != "s") ++seiten;
+    return seiten;
+}
+
+TEST(PdfDruck, ListeWirdAlsPdfMitDenSeitenDesZeilendruckersGeschrieben) {
+    test::Testumgebung umgebung;
+    Qt_Drucker drucker;
+    drucker.Pdf_Verzeichnis_setzen(umgebung.wurzel());
+    ASSERT_EQ(drucker.Druckerliste().last(), u"PDF"_s);
+    drucker.Drucker_waehlen(static_cast<int>(drucker.Druckerliste().size()) - 1);
+    Drucker_installieren(&drucker);
+    const QString datei = umgebung.wurzel() + u"/liste.pdf"_s;
+    umgebung.meldungen.dateien.append(datei);
+
+    ASSERT_TRUE(Druckbeginn());
+    DruckParameter_Rec& rec = Druck_Param();
+    Fusszeile_setzen(rec, true, u'R', 1, u"Belegwerk"_s, {}, u"Seite "_s);
+    Tabs_setzen(rec, {u"L040"_s, u"R170"_s});
+    int seiten = 1;
+    for (int i = 1; i <= 120; ++i) {
+        ASSERT_TRUE(Zeile_drucken(rec, u' ',
+                                  u"Gast "_s + QString::number(i) + Spaltentrenner + u"Kiel"_s +
+                                      Spaltentrenner + QString::number(i * 10) + u",00"_s));
+        if (rec.Dr_F.Pos.YO == rec.Dr_F.Log.YO) ++seiten;
+    }
+    Druckende();
+    Drucker_installieren(nullptr);
+
+    EXPECT_GE(seiten, 2);
+    EXPECT_EQ(umgebung.meldungen.dateidialoge, QStringList{umgebung.wurzel() + u"|*.pdf"_s});
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    // A break after the last line opens one more, empty page.
+    EXPECT_EQ(Seiten_im_Pdf(pdf), seiten);
+}
+
+TEST(PdfDruck, AbgebrochenerDateidialogBeginntKeinenDruck) {
+    test::Testumgebung umgebung;
+    Qt_Drucker drucker;
+    drucker.Drucker_waehlen(static_cast<int>(drucker.Druckerliste().size()) - 1);
+    Drucker_installieren(&drucker);
+    EXPECT_FALSE(Druckbeginn());
+    EXPECT_FALSE(drucker.druckt());
+    Drucker_installieren(nullptr);
+}
+
+}  // namespace
+}  // namespace bw
