@@ -3,6 +3,7 @@
 #include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "platform/dateidienste.h"
+#include "platform/ui/qt_drucker.h"
 #include "platform/ui/qt_meldungen.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -13,12 +14,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Belegwerk"));
     bw::Qt_Meldungen meldungen;
     bw::Meldungen_setzen(&meldungen);
+    bw::Qt_Drucker drucker;
+    bw::Drucker_installieren(&drucker);
     int ergebnis = 0;
     {
         bw::Speicher speicher;
         bw::Listen_Dienst listen(speicher);
         bw::Programmsperre sperre;
         if (!bw::Programm_starten(speicher, &sperre)) {
+            bw::Drucker_installieren(nullptr);
             bw::Meldungen_setzen(nullptr);
             return 1;
         }
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
         fenster.show();
         ergebnis = QApplication::exec();
     }
+    bw::Drucker_installieren(nullptr);
     bw::Meldungen_setzen(nullptr);
     return ergebnis;
 }

@@ -1,5 +1,7 @@
 #include "app/programmlauf.h"
 
+#include "printing/druckereinstellungen.h"
+
 #include "app/hauptfenster_logik.h"
 #include "app/standardvorgaben.h"
 #include "platform/dateidienste.h"
@@ -81,12 +83,9 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre) {
                          .arg(speicher.Datei_Pfad(Art_System)));
     // The printer settings are read at every start; the option only decides about writing them.
     speicher.system().Drucker_Einst.laden = true;
-    if (!speicher.Druckervorgaben_laden()) {
-        // Without a printer file the record starts valid and empty; the sections take the
-        // printer's own state once printing reads it.
-        speicher.Arbeitskopie_leeren(Art_Drucker);
-        speicher.drucker().Gueltig = 1;
-    }
+    // Without a readable printer file every section starts with the printer's own state.
+    if (!speicher.Druckervorgaben_laden()) Druckervorgaben_Standard(speicher.drucker());
+    Druckerstart_merken();
     return true;
 }
 
@@ -101,6 +100,8 @@ bool Programm_beenden(Speicher& speicher) {
     bool ok = Gespeichert_oder_gemeldet(speicher, Art_System, speicher.Vorgaben_speichern());
     if (s.Drucker_Einst.speichern)
         ok = Gespeichert_oder_gemeldet(speicher, Art_Drucker, speicher.Druckervorgaben_speichern()) && ok;
+    // The printer leaves the program as it found it.
+    Druckerstart_setzen();
     return ok;
 }
 

@@ -1,4 +1,5 @@
 #include "app/programmlauf.h"
+#include "platform/drucker.h"
 
 #include <gtest/gtest.h>
 
@@ -195,3 +196,28 @@ TEST(Programmlauf, ZweitesProgrammAufDenselbenDateienStartetNicht) {
 
 }  // namespace
 }  // namespace bw::test
+
+namespace bw {
+namespace {
+
+// The printer's state at start is what every section starts with, and what the printer is put
+// back to at exit.
+TEST(Programmlauf, DruckerstandVomStartGiltBisZumEnde) {
+    test::Testumgebung umgebung;
+    Aufzeichnender_Drucker drucker(300, {QStringLiteral("Laser"), QStringLiteral("PDF")});
+    Drucker_installieren(&drucker);
+    {
+        Speicher speicher;
+        ASSERT_TRUE(Programm_starten(speicher));
+        EXPECT_EQ(speicher.drucker().Gueltig, 1);
+        drucker.Drucker_waehlen(1);
+        drucker.Ausrichtung_setzen(Ausrichtung::Querformat);
+        Programm_beenden(speicher);
+    }
+    EXPECT_EQ(drucker.Druckerindex(), 0);
+    EXPECT_EQ(drucker.ausrichtung(), Ausrichtung::Hochformat);
+    Drucker_installieren(nullptr);
+}
+
+}  // namespace
+}  // namespace bw
