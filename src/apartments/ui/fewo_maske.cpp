@@ -20,6 +20,7 @@
 #include "storage/speicher.h"
 #include "text/anreden.h"
 #include "text/ui/auswahlbox.h"
+#include "text/ui/auswahlliste.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
 #include "text/ui/gitter_delegat.h"
@@ -104,16 +105,8 @@ TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
     // The labels stand where the boxes stand in input mode; equal heights keep the rows in place.
     for (const Listenfeld& l : listenfelder_) l.label->setMinimumHeight(l.box->sizeHint().height());
 
-    QComboBox* auswahl = ui->ComboBox_Fewo_DatRecAuswahl;
-    auswahl->setMaxVisibleItems(20);
-    QPalette palette = auswahl->palette();
-    palette.setColor(QPalette::Text, kastanie);
-    palette.setColor(QPalette::ButtonText, kastanie);
-    auswahl->setPalette(palette);
-    auswahl->installEventFilter(this);
-    // Closing the drop-down list takes the selection (also when nothing new was chosen).
-    auswahl->view()->window()->installEventFilter(this);
-    ui->Panel_Fewo_ComboBox_DatRec_1->hide();
+    new Auswahlliste(ui->ComboBox_Fewo_DatRecAuswahl, ui->Panel_Fewo_ComboBox_DatRec_1,
+                     [this] { Auswahl_uebernehmen(); });
     ui->SB_Fewo_Vorl_in_Fewo_Eintragen->hide();
 
     delegat_ = Preisgitter_Delegat_anlegen(ui->StringGrid_Preisgruppen);
@@ -419,29 +412,6 @@ void TFewo_Maske::Gitter_Enter(int zeile, int spalte) {
 // ------------------------------------------------------------------ keys and focus
 
 bool TFewo_Maske::eventFilter(QObject* objekt, QEvent* ereignis) {
-    QComboBox* auswahl = ui->ComboBox_Fewo_DatRecAuswahl;
-    if (objekt == auswahl) {
-        if (ereignis->type() == QEvent::KeyPress) {
-            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-            if (taste == Qt::Key_Escape) auswahl->setCurrentIndex(0);
-            if (taste == Qt::Key_Escape || Ist_Enter(ereignis)) {
-                Auswahl_uebernehmen();
-                return true;
-            }
-        } else if (ereignis->type() == QEvent::FocusOut && !ui->Panel_Fewo_ComboBox_DatRec_1->isHidden()) {
-            // Its own drop-down list and another window do not count as leaving the list.
-            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-            if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason) return false;
-            auswahl->setCurrentIndex(0);
-            Auswahl_uebernehmen();
-        }
-        return false;
-    }
-    if (objekt == auswahl->view()->window()) {
-        // The list has already taken the chosen entry when its window closes.
-        if (ereignis->type() == QEvent::Hide) QTimer::singleShot(0, this, &TFewo_Maske::Auswahl_uebernehmen);
-        return false;
-    }
     if (objekt == ui->StringGrid_Preisgruppen) {
         if (eingabe_ && Ist_Enter(ereignis)) {
             Gitter_Enter(ui->StringGrid_Preisgruppen->currentRow(),

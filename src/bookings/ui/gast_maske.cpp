@@ -23,6 +23,7 @@
 #include "text/anreden.h"
 #include "text/datum.h"
 #include "text/ui/auswahlbox.h"
+#include "text/ui/auswahlliste.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
 #include "text/ui/steuerelement.h"
@@ -112,13 +113,8 @@ TGast_Maske::TGast_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
         vorher = folge_.value(name);
     }
 
-    QComboBox* auswahl = ui->ComboBox_Gastausgabe;
-    auswahl->setMaxVisibleItems(20);
-    Schriftfarbe(auswahl, kastanie);
-    auswahl->installEventFilter(this);
-    // Closing the drop-down list takes the selection (also when nothing new was chosen).
-    auswahl->view()->window()->installEventFilter(this);
-    ui->Panel_ComboBox_Gastausgabe->hide();
+    new Auswahlliste(ui->ComboBox_Gastausgabe, ui->Panel_ComboBox_Gastausgabe,
+                     [this] { Auswahl_uebernehmen(); });
 
     connect(ui->SB_Gast_EingModus, &QToolButton::clicked, this, &TGast_Maske::Eingabe);
     connect(ui->SB_Gast_Speichern, &QToolButton::clicked, this, &TGast_Maske::Speichern);
@@ -658,27 +654,6 @@ void TGast_Maske::Vorschlagen(QLineEdit* feld) {
 // ------------------------------------------------------------------ keys and focus
 
 bool TGast_Maske::eventFilter(QObject* objekt, QEvent* ereignis) {
-    QComboBox* auswahl = ui->ComboBox_Gastausgabe;
-    if (objekt == auswahl) {
-        if (ereignis->type() == QEvent::KeyPress) {
-            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-            if (taste == Qt::Key_Escape) auswahl->setCurrentIndex(0);
-            if (taste == Qt::Key_Escape || Ist_Enter(ereignis)) {
-                Auswahl_uebernehmen();
-                return true;
-            }
-        } else if (ereignis->type() == QEvent::FocusOut && !ui->Panel_ComboBox_Gastausgabe->isHidden() &&
-                   Feld_verlassen_zaehlt(ereignis)) {
-            auswahl->setCurrentIndex(0);
-            Auswahl_uebernehmen();
-        }
-        return false;
-    }
-    if (objekt == auswahl->view()->window()) {
-        // The list has already taken the chosen entry when its window closes.
-        if (ereignis->type() == QEvent::Hide) QTimer::singleShot(0, this, &TGast_Maske::Auswahl_uebernehmen);
-        return false;
-    }
     if (!eingabe_) return QWidget::eventFilter(objekt, ereignis);
 
     auto* feld = qobject_cast<QLineEdit*>(objekt);
