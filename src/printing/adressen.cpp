@@ -1,7 +1,6 @@
 #include "printing/adressen.h"
 
-#include <cmath>
-
+#include "printing/zeilendrucker.h"
 #include "text/anreden.h"
 #include "text/zahlen.h"
 
@@ -119,18 +118,16 @@ std::vector<Etikettzeile> Etikettzeilen(const Adr__MassAngaben_Rec_Typ& v, const
     return aus;
 }
 
-int Millimeter_in_Pixel(double mm, double dpi) { return static_cast<int>(std::nearbyint(mm * dpi / 25.4)); }
-
-std::vector<Etikettenplatz> Etikettenplan(const Adr_Etik_Typ& e, double dpi, int seite_breite,
-                                          int seite_hoehe, int adressen) {
+std::vector<Etikettenplatz> Etikettenplan(const Adr_Etik_Typ& e, int dpi, int seite_breite, int seite_hoehe,
+                                          int adressen) {
     std::vector<Etikettenplatz> plan;
     const int n = e.Anz_Horizontal, m = e.Anz_Vertikal;
     if (n == 0 || m == 0) return plan;
-    const auto px = [dpi](double mm) { return Millimeter_in_Pixel(mm, dpi); };
+    const auto px = [dpi](double mm) { return Pixel_mm(mm, dpi); };
     const int r_l = px(e.R_L), r_r = px(e.R_R), r_o = px(e.R_O), r_u = px(e.R_U);
     const int steg_h = px(e.Steg_Hor), steg_v = px(e.Steg_Vert);
-    const int w = static_cast<int>(std::nearbyint((seite_breite - r_l - steg_h * (n - 1) - r_r) / double(n)));
-    const int h = static_cast<int>(std::nearbyint((seite_hoehe - r_o - steg_v * (m - 1) - r_u) / double(m)));
+    const int w = Runden((seite_breite - r_l - steg_h * (n - 1) - r_r) / double(n));
+    const int h = Runden((seite_hoehe - r_o - steg_v * (m - 1) - r_u) / double(m));
     const int zeilen = adressen + 1;  // the list's header row counts as row 0
     int k = 1 - e.Etikett_StartNr;
     for (int seite = 0;; ++seite) {

@@ -42,9 +42,6 @@ struct Etikettzeile {
 // The lines 1..6 of one address as the switches choose them; lines with an empty text are left out.
 std::vector<Etikettzeile> Etikettzeilen(const Adr__MassAngaben_Rec_Typ& vorgaben, const Adresszeile& zeile);
 
-// Millimetres to printer pixels: rounded to the nearest pixel, halves to the even one.
-int Millimeter_in_Pixel(double mm, double dpi);
-
 // One label of the plan: page (0-based), its rectangle in pixels and the address row it gets
 // (1.. the number of addresses; other numbers stay blank).
 struct Etikettenplatz {
@@ -54,7 +51,7 @@ struct Etikettenplatz {
 };
 // Labels across first, then down, page after page, until the last label of a page holds the
 // last address or lies past it. Counts of 0 give no labels at all.
-std::vector<Etikettenplatz> Etikettenplan(const Adr_Etik_Typ& etik, double dpi, int seite_breite,
+std::vector<Etikettenplatz> Etikettenplan(const Adr_Etik_Typ& etik, int dpi, int seite_breite,
                                           int seite_hoehe, int adressen);
 // The geometry of one address per sheet: only the envelope start point, one label per page.
 Adr_Etik_Typ Briefgeometrie(const Adr__MassAngaben_Rec_Typ& vorgaben);

@@ -1,4 +1,5 @@
 #include "printing/adressen.h"
+#include "printing/zeilendrucker.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ TEST(Adressen, EtikettengroesseDerStandardwerte) {
               u"32,70 mm"_s);
     EXPECT_EQ(Etikettenmass_Text(287, 0, 1, 8, 10.4), u"0,00 mm"_s);
     // Half to even: 2.5 px becomes 2, 3.5 px becomes 4.
-    EXPECT_EQ(Millimeter_in_Pixel(2.5 * 25.4 / 300, 300), 2);
-    EXPECT_EQ(Millimeter_in_Pixel(3.5 * 25.4 / 300, 300), 4);
-    EXPECT_EQ(Millimeter_in_Pixel(25.4, 600), 600);
+    EXPECT_EQ(Pixel_mm(2.5 * 25.4 / 300, 300), 2);
+    EXPECT_EQ(Pixel_mm(3.5 * 25.4 / 300, 300), 4);
+    EXPECT_EQ(Pixel_mm(25.4, 600), 600);
 }
 
 // Which address goes on which label (0 = blank) of which page, for a 3 x 8 sheet.
@@ -66,9 +67,9 @@ TEST(Adressen, EtikettenplanSeiteFuerSeite) {
     // Positions: across first, then down, with the gaps between labels.
     Adr__MassAngaben_Rec_Typ v = Standard();
     const auto plan = Etikettenplan(v.Etik, 300, 2480, 3508, 3);
-    EXPECT_EQ(plan[0].x, Millimeter_in_Pixel(6.0, 300));
-    EXPECT_EQ(plan[1].x, plan[0].x + plan[0].breite + Millimeter_in_Pixel(2.5, 300));
-    EXPECT_EQ(plan[3].y, plan[0].y + plan[0].hoehe + Millimeter_in_Pixel(1.0, 300));
+    EXPECT_EQ(plan[0].x, Pixel_mm(6.0, 300));
+    EXPECT_EQ(plan[1].x, plan[0].x + plan[0].breite + Pixel_mm(2.5, 300));
+    EXPECT_EQ(plan[3].y, plan[0].y + plan[0].hoehe + Pixel_mm(1.0, 300));
     // No labels at all: no plan, no endless loop.
     v.Etik.Anz_Horizontal = 0;
     EXPECT_TRUE(Etikettenplan(v.Etik, 300, 2480, 3508, 5).empty());
@@ -82,8 +83,8 @@ TEST(Adressen, BriefmodusEineAdresseJeSeite) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(plan[i].seite, i);
         EXPECT_EQ(plan[i].zeile, i + 1);
-        EXPECT_EQ(plan[i].x, Millimeter_in_Pixel(25.1, 300));
-        EXPECT_EQ(plan[i].y, Millimeter_in_Pixel(45.1, 300));
+        EXPECT_EQ(plan[i].x, Pixel_mm(25.1, 300));
+        EXPECT_EQ(plan[i].y, Pixel_mm(45.1, 300));
     }
 }
 
