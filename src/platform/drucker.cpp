@@ -95,6 +95,21 @@ void Aufzeichnender_Drucker::Rechteck(const QRect& r) {
     aufzeichnen(Eintrag::Art::Rechteck, {r.topLeft(), r.bottomRight()});
 }
 
+bool Aufzeichnender_Drucker::Einrichtung_zeigen() {
+    ++dialoge;
+    if (!dialog_bestaetigt) return false;
+    Drucker_waehlen(dialog_drucker);
+    ausrichtung_ = dialog_ausrichtung;
+    return true;
+}
+
+bool Aufzeichnender_Drucker::Schriftauswahl_zeigen() {
+    ++dialoge;
+    if (!dialog_bestaetigt) return false;
+    schrift_ = dialog_schrift;
+    return true;
+}
+
 QList<Aufzeichnender_Drucker::Eintrag> Aufzeichnender_Drucker::texte() const {
     QList<Eintrag> liste;
     for (const Eintrag& e : eintraege)

@@ -76,6 +76,11 @@ public:
     // Connected lines through the points; closed back to the first point.
     virtual void Linienzug(const QList<QPoint>& punkte) = 0;
     virtual void Rechteck(const QRect& r) = 0;
+
+    // The system's printer set-up dialog: printer and orientation. True when confirmed.
+    virtual bool Einrichtung_zeigen() = 0;
+    // The system's font dialog on the printer font; a confirmed choice becomes the printer font.
+    virtual bool Schriftauswahl_zeigen() = 0;
 };
 
 // The printer in use; until one is installed a recording one.
@@ -122,10 +127,18 @@ public:
     void Linie(int x1, int y1, int x2, int y2) override;
     void Linienzug(const QList<QPoint>& punkte) override;
     void Rechteck(const QRect& r) override;
+    bool Einrichtung_zeigen() override;
+    bool Schriftauswahl_zeigen() override;
 
     QList<Eintrag> eintraege;
     QString titel;
     bool beginn_scheitert = false;  // the next Dokument_beginnen fails, as after a cancelled dialog
+    // What the set-up and font dialogs answer: confirmed or not, and the choice they make.
+    bool dialog_bestaetigt = true;
+    int dialog_drucker = -1;  // -1 keeps the printer
+    Ausrichtung dialog_ausrichtung = Ausrichtung::Hochformat;
+    Druckerschrift dialog_schrift;
+    int dialoge = 0;  // dialogs opened
 
     // The texts drawn, in order.
     QList<Eintrag> texte() const;

@@ -1,6 +1,15 @@
 #include "platform/ui/qt_drucker.h"
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QColor>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -14,6 +23,15 @@ namespace bw {
 namespace {
 
 QColor Farbe(Systemfarbe f) { return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
+
+Systemfarbe Systemwert(const QColor& c) {
+    return static_cast<Systemfarbe>(c.red()) | (static_cast<Systemfarbe>(c.green()) << 8) |
+           (static_cast<Systemfarbe>(c.blue()) << 16);
+}
+
+void Farbfeld_zeigen(QPushButton* knopf, const QColor& farbe) {
+    knopf->setStyleSheet(QStringLiteral("background-color: %1;").arg(farbe.name()));
+}
 
 const QString pdf_name = QStringLiteral("PDF");
 
@@ -164,9 +182,74 @@ void Qt_Drucker::Rechteck(const QRect& r) {
     maler_.drawRect(r);
 }
 
+bool Qt_Drucker::Einrichtung_zeigen() {
+    if (maler_.isActive()) return false;
+    QPrintDialog dialog(printer_, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (eigener_) {
+        const QStringList liste = Druckerliste();
+        const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
+        const auto i = pdf ? liste.size() - 1 : liste.indexOf(printer_->printerName());
+        if (i >= 0) index_ = static_cast<int>(i);
+    }
+    return true;
+}
+
+// The system font dialog with the colour beside it, as the printer font has one.
+bool Qt_Drucker::Schriftauswahl_zeigen() {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("Schriftauswahl"));
+    dialog.setWindowTitle(QStringLiteral("Schrift"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* auswahl = new QFontDialog(qfont(), &dialog);
+    auswahl->setObjectName(QStringLiteral("Schriftdialog"));
+    auswahl->setWindowFlags(Qt::Widget);
+    auswahl->setOptions(QFontDialog::NoButtons);
+    layout->addWidget(auswahl);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(new QLabel(QStringLiteral("Farbe:"), &dialog));
+    auto* farbknopf = new QPushButton(&dialog);
+    farbknopf->setObjectName(QStringLiteral("Schriftfarbe"));
+    farbknopf->setFixedSize(60, 24);
+    QColor farbe = Farbe(schrift_.farbe);
+    Farbfeld_zeigen(farbknopf, farbe);
+    QObject::connect(farbknopf, &QPushButton::clicked, &dialog, [&] {
+        const QColor neu = QColorDialog::getColor(farbe, &dialog, QStringLiteral("Schriftfarbe"));
+        if (!neu.isValid()) return;
+        farbe = neu;
+        Farbfeld_zeigen(farbknopf, farbe);
+    });
+    zeile->addWidget(farbknopf);
+    zeile->addStretch();
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    zeile->addWidget(knoepfe);
+    layout->addLayout(zeile);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return false;
+
+    const QFont f = auswahl->currentFont();
+    Druckerschrift s = schrift_;
+    s.name = f.family();
+    if (f.pointSize() > 0) s.groesse = f.pointSize();
+    s.farbe = Systemwert(farbe);
+    s.stil = static_cast<quint8>((f.bold() ? Stil_Fett : 0) | (f.italic() ? Stil_Kursiv : 0) |
+                                 (f.underline() ? Stil_Unterstrichen : 0) |
+                                 (f.strikeOut() ? Stil_Durchgestrichen : 0));
+    s.pitch = f.fixedPitch() ? 2 : 0;
+    Schrift_setzen(s);
+    return true;
+}
+
 void Druckvorschau(QWidget* eltern, const std::function<void()>& drucken) {
     Drucker& bisher = Drucker_aktuell();
     QPrinter printer(QPrinter::HighResolution);
+    const QString name = bisher.Druckername();
+    if (name == pdf_name || name.isEmpty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(name);
     printer.setPageOrientation(bisher.ausrichtung() == Ausrichtung::Querformat ? QPageLayout::Landscape
                                                                                : QPageLayout::Portrait);
     QPrintPreviewDialog dialog(&printer, eltern);
@@ -177,7 +260,17 @@ void Druckvorschau(QWidget* eltern, const std::function<void()>& drucken) {
         drucken();
         Drucker_installieren(&bisher);
     });
+    dialog.setWindowTitle(QStringLiteral("Seitenvorschau"));
+    dialog.resize(900, 800);
     dialog.exec();
+}
+
+void Drucken_mit_Vorschau(QWidget* eltern, const std::function<void()>& drucken) {
+    if (Ja_Nein_Frage(QStringLiteral("Soll vor dem Druck eine Seitenvorschau gezeigt werden?"),
+                      QStringLiteral("(Aus der Vorschau heraus kann gedruckt werden.)")))
+        Druckvorschau(eltern, drucken);
+    else
+        drucken();
 }
 
 }  // namespace bw

@@ -47,6 +47,8 @@ public:
     void Linie(int x1, int y1, int x2, int y2) override;
     void Linienzug(const QList<QPoint>& punkte) override;
     void Rechteck(const QRect& r) override;
+    bool Einrichtung_zeigen() override;
+    bool Schriftauswahl_zeigen() override;
 
     QPrinter& printer() { return *printer_; }
 
@@ -68,5 +70,7 @@ private:
 // there or closes the window. The printout runs against a Qt_Drucker on the preview's printer,
 // installed as the current printer while it runs.
 void Druckvorschau(QWidget* eltern, const std::function<void()>& drucken);
+// Asks whether the page preview comes first; without it the printout goes straight to the printer.
+void Drucken_mit_Vorschau(QWidget* eltern, const std::function<void()>& drucken);
 
 }  // namespace bw
