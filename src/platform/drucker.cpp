@@ -95,6 +95,16 @@ void Aufzeichnender_Drucker::Rechteck(const QRect& r) {
     aufzeichnen(Eintrag::Art::Rechteck, {r.topLeft(), r.bottomRight()});
 }
 
+void Aufzeichnender_Drucker::Flaeche(const QRect& r, Systemfarbe farbe) {
+    aufzeichnen(Eintrag::Art::Flaeche, {r.topLeft(), r.bottomRight()});
+    eintraege.last().farbe = farbe;
+}
+
+void Aufzeichnender_Drucker::Text_im_Rechteck(const QRect& ausschnitt, int x, int y, const QString& text) {
+    aufzeichnen(Eintrag::Art::Text, {QPoint(x, y)}, text);
+    eintraege.last().ausschnitt = ausschnitt;
+}
+
 bool Aufzeichnender_Drucker::Einrichtung_zeigen() {
     ++dialoge;
     if (!dialog_bestaetigt) return false;
@@ -118,7 +128,7 @@ QList<Aufzeichnender_Drucker::Eintrag> Aufzeichnender_Drucker::texte() const {
 }
 
 void Aufzeichnender_Drucker::aufzeichnen(Eintrag::Art art, QList<QPoint> punkte, const QString& text) {
-    eintraege.append({art, seite_, std::move(punkte), text, schrift_, stift_});
+    eintraege.append({art, seite_, std::move(punkte), text, schrift_, stift_, {}, 0});
 }
 
 }  // namespace bw

@@ -76,6 +76,10 @@ public:
     // Connected lines through the points; closed back to the first point.
     virtual void Linienzug(const QList<QPoint>& punkte) = 0;
     virtual void Rechteck(const QRect& r) = 0;
+    // A filled rectangle without a border.
+    virtual void Flaeche(const QRect& r, Systemfarbe farbe) = 0;
+    // Text cut off at the edges of the rectangle.
+    virtual void Text_im_Rechteck(const QRect& ausschnitt, int x, int y, const QString& text) = 0;
 
     // The system's printer set-up dialog: printer and orientation. True when confirmed.
     virtual bool Einrichtung_zeigen() = 0;
@@ -93,12 +97,14 @@ void Drucker_installieren(Drucker* drucker);
 class Aufzeichnender_Drucker : public Drucker {
 public:
     struct Eintrag {
-        enum class Art { Text, Linie, Linienzug, Rechteck, Seite, Beginn, Ende, Abbruch } art;
+        enum class Art { Text, Linie, Linienzug, Rechteck, Flaeche, Seite, Beginn, Ende, Abbruch } art;
         int seite = 0;  // 1 for the first page of the job
         QList<QPoint> punkte;
         QString text;
         Druckerschrift schrift;
         Druckerstift stift;
+        QRect ausschnitt;       // clipped text: the rectangle it is cut to
+        Systemfarbe farbe = 0;  // filled rectangle: its colour
     };
 
     explicit Aufzeichnender_Drucker(int aufloesung = 600, QStringList drucker = {QStringLiteral("PDF")});
@@ -127,6 +133,8 @@ public:
     void Linie(int x1, int y1, int x2, int y2) override;
     void Linienzug(const QList<QPoint>& punkte) override;
     void Rechteck(const QRect& r) override;
+    void Flaeche(const QRect& r, Systemfarbe farbe) override;
+    void Text_im_Rechteck(const QRect& ausschnitt, int x, int y, const QString& text) override;
     bool Einrichtung_zeigen() override;
     bool Schriftauswahl_zeigen() override;
 

@@ -59,22 +59,6 @@ void Zeilenfuss_drucken(DruckParameter_Rec& rec) {
     Schrift_zurueck(vorher);
 }
 
-void Kopf_drucken(const DruckParameter_Rec& rec) {
-    const Kopfzeile_Typ& kopf = rec.KF_Zeile.Kopf;
-    const CanvasFont_Typ vorher = Schrift_sichern();
-    D().Schrift_setzen(Schrift_aus(kopf.FontName, kopf.TextSize, kopf.FontColor, kopf.FontStyle));
-    const Rectangle_Typ& log = rec.Dr_F.Log;
-    const int breite = D().Textbreite(kopf.KopfText);
-    const int y = log.YO - 2 * D().Texthoehe(kopf.KopfText);
-    int x = log.XL;
-    if (kopf.Pos_LMR == u'M')
-        x = Mitte(log, breite);
-    else if (kopf.Pos_LMR == u'R')
-        x = log.XR - breite;
-    D().Text_ausgeben(x, y, kopf.KopfText);
-    Schrift_zurueck(vorher);
-}
-
 void Seitenrahmen(const DruckParameter_Rec& rec, QChar modus) {
     if (modus == u'B' || modus == u'D') Rahmen_zeichnen(rec.Dr_F.Max, 3, 0, 0, 3);
     if (modus == u'T' || modus == u'D') {
@@ -191,6 +175,38 @@ void Seite_mit_Kopf_Fuss_einrichten(Druckfelder_Typ& seite, const KopfFussZeile_
     seite.Pos = {seite.Log.XL, seite.Log.YO, 0, 0};
 }
 
+void Seitenkopf_drucken(const Rectangle_Typ& log, const Kopfzeile_Typ& kopf) {
+    const CanvasFont_Typ vorher = Schrift_sichern();
+    D().Schrift_setzen(Schrift_aus(kopf.FontName, kopf.TextSize, kopf.FontColor, kopf.FontStyle));
+    const int breite = D().Textbreite(kopf.KopfText);
+    const int y = log.YO - 2 * D().Texthoehe(kopf.KopfText);
+    int x = log.XL;
+    if (kopf.Pos_LMR == u'M')
+        x = Mitte(log, breite);
+    else if (kopf.Pos_LMR == u'R')
+        x = log.XR - breite;
+    D().Text_ausgeben(x, y, kopf.KopfText);
+    Schrift_zurueck(vorher);
+}
+
+void Seitenfuss_drucken(const Rectangle_Typ& log, Fusszeile_Typ& fuss) {
+    const CanvasFont_Typ vorher = Schrift_sichern();
+    D().Schrift_setzen(Schrift_aus(fuss.FontName, fuss.TextSize, fuss.FontColor, fuss.FontStyle));
+    int y = log.YU;
+    if (fuss.mit_Strich) {
+        const QString strich(34, u'_');
+        D().Text_ausgeben(log.XL, y, strich);
+        y += D().Texthoehe(strich);
+    }
+    const QString links = Mit_Nummer(fuss.Text_links, u'L', fuss);
+    if (!links.isEmpty()) D().Text_ausgeben(log.XL, y, links);
+    const QString mitte = Mit_Nummer(fuss.Text_Mitte, u'M', fuss);
+    if (!mitte.isEmpty()) D().Text_ausgeben(Mitte(log, D().Textbreite(mitte)), y, mitte);
+    const QString rechts = Mit_Nummer(fuss.Text_Rechts, u'R', fuss);
+    if (!rechts.isEmpty()) D().Text_ausgeben(log.XR - D().Textbreite(rechts), y, rechts);
+    Schrift_zurueck(vorher);
+}
+
 void Fusszeile_setzen(DruckParameter_Rec& rec, bool mit_Strich, QChar art, int nummer, const QString& links,
                       const QString& mitte, const QString& rechts) {
     Fusszeile_Typ& f = rec.KF_Zeile.Fuss;
@@ -248,7 +264,7 @@ bool Zeile_drucken(DruckParameter_Rec& rec, QChar modus, const QString& text) {
         if (f.Pos.YO == f.Log.YO) {
             Seitenrahmen(rec, modus);
             if (rec.KF_Zeile.Fuss.vorhanden) Zeilenfuss_drucken(rec);
-            if (rec.KF_Zeile.Kopf.vorhanden) Kopf_drucken(rec);
+            if (rec.KF_Zeile.Kopf.vorhanden) Seitenkopf_drucken(rec.Dr_F.Log, rec.KF_Zeile.Kopf);
         }
         Stuecke_drucken(rec, zeile);
         f.Pos.XL = f.Log.XL;

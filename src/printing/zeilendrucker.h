@@ -103,6 +103,13 @@ void Druckseite_einrichten(DruckParameter_Rec& rec, int links, int delta, int un
 void Seite_mit_Kopf_Fuss_einrichten(Druckfelder_Typ& seite, const KopfFussZeile_Typ& kf, int links, int oben,
                                     int rechts, int unten);
 
+// The page header in its own font: centred, right-aligned or at the left edge of the text area,
+// two text heights above it.
+void Seitenkopf_drucken(const Rectangle_Typ& log, const Kopfzeile_Typ& kopf);
+// The page footer of grid and statistics printouts, at the bottom of the text area in its own
+// font; the page number counts on with each use.
+void Seitenfuss_drucken(const Rectangle_Typ& log, Fusszeile_Typ& fuss);
+
 void Fusszeile_setzen(DruckParameter_Rec& rec, bool mit_Strich, QChar art, int nummer, const QString& links,
                       const QString& mitte, const QString& rechts);
 

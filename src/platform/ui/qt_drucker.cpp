@@ -1,19 +1,19 @@
 #include "platform/ui/qt_drucker.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QColor>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QFontMetrics>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "platform/meldungen.h"
@@ -180,6 +180,18 @@ void Qt_Drucker::Rechteck(const QRect& r) {
     if (!maler_.isActive()) return;
     stift_anwenden();
     maler_.drawRect(r);
+}
+
+void Qt_Drucker::Flaeche(const QRect& r, Systemfarbe farbe) {
+    if (maler_.isActive()) maler_.fillRect(r, Farbe(farbe));
+}
+
+void Qt_Drucker::Text_im_Rechteck(const QRect& ausschnitt, int x, int y, const QString& text) {
+    if (!maler_.isActive()) return;
+    maler_.save();
+    maler_.setClipRect(ausschnitt);
+    Text_ausgeben(x, y, text);
+    maler_.restore();
 }
 
 bool Qt_Drucker::Einrichtung_zeigen() {

@@ -47,6 +47,8 @@ public:
     void Linie(int x1, int y1, int x2, int y2) override;
     void Linienzug(const QList<QPoint>& punkte) override;
     void Rechteck(const QRect& r) override;
+    void Flaeche(const QRect& r, Systemfarbe farbe) override;
+    void Text_im_Rechteck(const QRect& ausschnitt, int x, int y, const QString& text) override;
     bool Einrichtung_zeigen() override;
     bool Schriftauswahl_zeigen() override;
 
