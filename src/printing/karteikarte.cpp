@@ -1,5 +1,10 @@
 #include "printing/karteikarte.h"
 
+#include <QDateTime>
+
+#include "platform/uhr.h"
+#include "printing/druckereinstellungen.h"
+#include "printing/zeilendrucker.h"
 #include "text/anreden.h"
 #include "text/datum.h"
 #include "text/zahlen.h"
@@ -22,7 +27,198 @@ bool Zahl_nicht_null(const QString& text) {
     return !t.isEmpty() && Text_als_Ganzzahl(t) != 0;
 }
 
+QString Zeile(const QStringList& teile) { return Spaltentrenner + teile.join(Spaltentrenner); }
+
+// Lays the card out on its own page record.
+class Kartendruck {
+public:
+    explicit Kartendruck(const Karteikarte_Texte& k) : k_(k) {}
+
+    void drucken() {
+        Stammdaten();
+        Anschrift();
+        Trenner();
+        Buchungsdaten();
+        Trenner();
+        Zahlungen();
+        Trenner();
+        Notizen();
+    }
+
+    DruckParameter_Rec rec;
+
+private:
+    int mm(double m) const { return Pixel_mm(m, Drucker_aktuell().Aufloesung_y()); }
+    int x(double m) const { return rec.Dr_F.Log.XL + mm(m); }
+    int y() const { return rec.Dr_F.Pos.YO; }
+    void z(const QString& text, QChar modus = u'T') { Zeile_drucken(rec, modus, text); }
+    void tabs(const QStringList& codes) { Tabs_setzen(rec, codes); }
+
+    // A rule that leaves the print position where it was, so the next line follows the block.
+    void Regel(double x1, int y1, double x2, int y2, int breite) {
+        const quint32 p = Position_lesen(rec);
+        Linie_ziehen(rec, x(x1), y1, x(x2), y2, breite, 1, 0);
+        Position_setzen(rec, p);
+    }
+
+    void Trenner() {
+        z({}, u' ');
+        Trennlinie(rec, 3, 50);
+    }
+
+    void Stammdaten() {
+        tabs({u"L005"_s, u"R175"_s});
+        const CanvasFont_Typ f = Schrift_sichern();
+        Schrift_Groesse_setzen(2);
+        z({});
+        const quint32 p = Position_lesen(rec);
+        Schrift_Stil_dazu(Stil_Fett);
+        Schrift_Stil_dazu(Stil_Kursiv);
+        Schrift_Stil_dazu(Stil_Unterstrichen);
+        Schrift_Groesse_setzen(12);
+        z(Zeile({u"* * Stammdaten * *"_s}));
+        Schrift_zurueck(f);
+        Schrift_Groesse_setzen(7);
+        Position_setzen(rec, p);
+        z(Zeile({QString(), k_.aenderungen}));
+        z({});
+        z({});
+        Schrift_zurueck(f);
+    }
+
+    void Anschrift() {
+        const int oben = y();
+        for (const Kartenzeile& l : k_.anschrift) {
+            tabs(l.stops);
+            z(Zeile(l.teile));
+        }
+        Regel(90, oben, 90, y(), 2);
+    }
+
+    void Buchungsdaten() {
+        const CanvasFont_Typ f = Schrift_sichern();
+        const quint32 p = Position_lesen(rec);
+        tabs({u"L005"_s, u"R175"_s});
+        Schrift_Stil_dazu(Stil_Kursiv);
+        Schrift_Stil_dazu(Stil_Unterstrichen);
+        z(Zeile({u"Buchungsdaten"_s}));
+        z({});
+        Schrift_Stil_weg(Stil_Kursiv);
+        Schrift_Stil_weg(Stil_Unterstrichen);
+        Position_setzen(rec, p);
+        Schrift_Stil_dazu(Stil_Fett);
+        z(Zeile({QString(), k_.ferienwohnung}));
+        Schrift_zurueck(f);
+        z({});
+
+        const int oben = y();
+        for (const Kartenzeile& l : k_.buchung) {
+            tabs(l.stops);
+            z(Zeile(l.teile));
+        }
+        Regel(60, oben, 60, y(), 2);
+        Regel(120, oben, 120, y(), 2);
+
+        tabs({u"L005"_s, u"L030"_s, u"R175"_s});
+        z({}, u' ');
+        z(Zeile({k_.personen, QString(), k_.rechnung}));
+        z(Zeile({k_.bemerkung}));
+        Schrift_zurueck(f);
+    }
+
+    void Zahlungen() {
+        const CanvasFont_Typ f = Schrift_sichern();
+        const int a = y();
+        tabs({u"L5"_s, u"L100"_s});
+        Schrift_Stil_dazu(Stil_Kursiv);
+        Schrift_Stil_dazu(Stil_Unterstrichen);
+        z(Zeile({u"Zahlungsübersicht"_s, u"Buchungsabschnitte"_s}));
+        z({});
+        Schrift_zurueck(f);
+
+        const quint32 b = Position_lesen(rec);
+        const int yb = y();
+        int yc = yb;
+        for (size_t i = 0; i < k_.zahlungen.size(); ++i) {
+            tabs(k_.zahlungen[i].stops);
+            z(Zeile(k_.zahlungen[i].teile));
+            if (i == 0) yc = y();
+        }
+        const quint32 f_pos = Position_lesen(rec);
+        const int yf = y();
+
+        Position_setzen(rec, b);
+        int yd = yb;
+        for (size_t i = 0; i < k_.abschnitte.size(); ++i) {
+            if (i + 1 == k_.abschnitte.size()) yd = y();
+            tabs(k_.abschnitte[i].stops);
+            z(Zeile(k_.abschnitte[i].teile));
+        }
+        const quint32 e_pos = Position_lesen(rec);
+        const int ye = y();
+
+        Regel(5, yc, 90, yc, 4);
+        for (double sx : {51.0, 71.0, 91.0}) Regel(sx, yb, sx, yf, 2);
+        Regel(100, yc, 175, yc, 4);
+        for (double sx : {142.0, 157.0}) Regel(sx, yb, sx, yd, 2);
+        for (auto [x1, x2] : {std::pair{100.0, 125.0}, {135.0, 140.0}, {160.0, 175.0}})
+            Regel(x1, yd, x2, yd, 8);
+
+        Position_setzen(rec, ye < yf ? f_pos : e_pos);
+        Regel(95, a, 95, y(), 2);
+        Schrift_zurueck(f);
+    }
+
+    void Notizen() {
+        const CanvasFont_Typ f = Schrift_sichern();
+        const quint32 p = Position_lesen(rec);
+        tabs({u"L05"_s, u"L25"_s, u"R175"_s});
+        Schrift_Stil_dazu(Stil_Kursiv);
+        Schrift_Stil_dazu(Stil_Unterstrichen);
+        Schrift_Groesse_setzen(10);
+        z(Zeile({u"Notizen:"_s}), u' ');
+        Schrift_Stil_weg(Stil_Unterstrichen);
+        Position_setzen(rec, p);
+        Schrift_Farbe_setzen(0x0000FF);
+        Schrift_Groesse_setzen(8);
+        if (!k_.zahlungsnotiz.isEmpty() || !k_.kostennotiz.isEmpty())
+            z(Zeile({QString(), k_.zahlungsnotiz, k_.kostennotiz}));
+        Schrift_zurueck(f);
+    }
+
+    const Karteikarte_Texte& k_;
+};
+
 }  // namespace
+
+bool Karteikarte_drucken(const Karteikarte_Texte& karte) {
+    Drucker& d = Drucker_aktuell();
+    Druckerstart_setzen();
+    const QDateTime jetzt = Jetzt_Zeit();
+    const QString ausgabe =
+        jetzt.date().toString(u"dd.MM.yyyy"_s) + u" ~ "_s + jetzt.time().toString(u"hh:mm:ss"_s);
+    const Ausrichtung vorher = d.ausrichtung();
+    d.Ausrichtung_setzen(Ausrichtung::Hochformat);
+    if (!d.druckt() && !d.Dokument_beginnen(u"Karteikarte"_s)) {
+        d.Ausrichtung_setzen(vorher);
+        return false;
+    }
+    Kartendruck druck(karte);
+    DruckParameter_Rec& rec = druck.rec;
+    Tabs_sichern(rec);
+    const CanvasFont_Typ schrift = Schrift_sichern();
+    Schrift_Groesse_setzen(10);
+    Druckseite_einrichten(rec, 200, 0, 1550, 35, 50);
+    Fusszeile_setzen(rec, false, u' ', 0, u"Ausg.: "_s + ausgabe, {}, u"Belegwerk  Vers. 5.6.06 (Beta)"_s);
+    Rahmen_zeichnen(rec.Dr_F.Log, 1, 0, 0, 6);
+    druck.drucken();
+    Tabs_zurueck(rec);
+    Schrift_zurueck(schrift);
+    // A layout too narrow for the text has already cancelled the job with its warning.
+    if (d.druckt()) d.Dokument_beenden();
+    d.Ausrichtung_setzen(vorher);
+    return true;
+}
 
 QString Karten_Anrede(const KundenDaten_Typ& gast) {
     const QString titel = Titel_Text(gast.Adr.Titel), brief = BriefAnrede_Text(gast.Adr.BriefAnrede);

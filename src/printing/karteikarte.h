@@ -39,6 +39,11 @@ struct Karteikarte_Texte {
 Karteikarte_Texte Karteikarte_bilden(const KundenDaten_Typ& gast, int buchung, const QString& haus,
                                      const QString& fewo, const Maskentexte& texte, bool rot_kontrollsumme);
 
+// Prints the card on the current printer in portrait (the orientation is restored afterwards):
+// a framed text area on the upper part of the page, the rest left for handwritten notes. False
+// when the job does not start.
+bool Karteikarte_drucken(const Karteikarte_Texte& karte);
+
 // "Anrede / Titel/Briefanrede" as the card writes it.
 QString Karten_Anrede(const KundenDaten_Typ& gast);
 

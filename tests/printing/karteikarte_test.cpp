@@ -4,7 +4,11 @@
 
 #include <memory>
 
+#include "platform/drucker.h"
+#include "printing/druckereinstellungen.h"
+#include "printing/zeilendrucker.h"
 #include "support/qt_ausgaben.h"
+#include "support/test_umgebung.h"
 #include "text/anreden.h"
 
 using namespace Qt::StringLiterals;
@@ -74,6 +78,54 @@ TEST(Karteikarte, TexteAusDerMaske) {
     EXPECT_EQ(f.rechnung, u"Rechnung: RE-2026-17;  02.07.2026"_s);
     EXPECT_EQ(f.kostennotiz, u"Gesamtkostenfehler:    -5,00 €"_s);
     EXPECT_EQ(f.zahlungsnotiz, u"Fehler-Zahlungsübers.: Kontrollsumme = 100,00   ( Differenz = -5,00 € )"_s);
+}
+
+// The card on a 600 dpi printer: the text area runs from (472, 118) to (4639, 3117), 5 mm are
+// 118 pixels, a character of 7 points is 29 pixels wide.
+TEST(Karteikarte, DruckInHochformatMitRahmenBloeckenUndNotizen) {
+    test::Testumgebung umgebung;
+    Aufzeichnender_Drucker drucker{600};
+    Drucker_installieren(&drucker);
+    drucker.Ausrichtung_setzen(Ausrichtung::Querformat);
+    Druckerstart_merken();
+    auto g = Gast();
+    Maskentexte t;
+    t[u"Label_FehlerKostenAufteilung"_s] = u"-5,00 €"_s;
+    t[u"Label_Fehler"_s] = u"Gesamtkostenfehler: "_s;
+    ASSERT_TRUE(Karteikarte_drucken(Karteikarte_bilden(*g, 2, u"Haus"_s, u"Möwe"_s, t, false)));
+    Drucker_installieren(nullptr);
+
+    EXPECT_EQ(drucker.ausrichtung(), Ausrichtung::Querformat) << "landscape again afterwards";
+    EXPECT_EQ(drucker.seiten(), 1);
+    EXPECT_EQ(drucker.eintraege.last().art, Aufzeichnender_Drucker::Eintrag::Art::Ende);
+    // The frame of pen width 6 around the portrait text area comes first.
+    const auto rahmen = std::find_if(drucker.eintraege.begin(), drucker.eintraege.end(), [](const auto& e) {
+        return e.art == Aufzeichnender_Drucker::Eintrag::Art::Linienzug;
+    });
+    ASSERT_NE(rahmen, drucker.eintraege.end());
+    EXPECT_EQ(rahmen->stift.breite, 6);
+    EXPECT_EQ(rahmen->punkte, (QList<QPoint>{{472, 118}, {4633, 118}, {4633, 3111}, {472, 3111}}));
+
+    QMap<QString, Aufzeichnender_Drucker::Eintrag> texte;
+    for (const auto& e : drucker.texte()) texte[e.text.section(u' ', 0, 0)] = e;
+    const auto& kopf = texte[u"*"_s];
+    EXPECT_EQ(kopf.punkte[0].x(), 472 + 118);
+    EXPECT_EQ(kopf.schrift.groesse, 12);
+    EXPECT_EQ(kopf.schrift.stil, Stil_Fett | Stil_Kursiv | Stil_Unterstrichen);
+    const auto& stand = texte[u"Erstspeicherung:"_s];
+    EXPECT_EQ(stand.punkte[0].y(), kopf.punkte[0].y()) << "on the heading's line";
+    EXPECT_EQ(stand.punkte[0].x() + stand.text.size() * 29, 472 + Pixel_mm(175, 600));
+    EXPECT_TRUE(texte.contains(u"Ausg.:"_s));
+
+    // The rules beside the blocks leave the print position below them.
+    EXPECT_GT(texte[u"Buchungsdaten"_s].punkte[0].y(), texte[u"Wohnort:"_s].punkte[0].y());
+    EXPECT_GT(texte[u"Zahlungsübersicht"_s].punkte[0].y(), texte[u"Bem.:"_s].punkte[0].y());
+    const auto& notizen = texte[u"Notizen:"_s];
+    EXPECT_EQ(notizen.punkte[0].x(), 472 + 118);
+    EXPECT_GT(notizen.punkte[0].y(), texte[u"Summe"_s].punkte[0].y());
+    const auto& kosten = texte[u"Gesamtkostenfehler:"_s];
+    EXPECT_EQ(kosten.schrift.farbe, 0x0000FFu) << "notes in red";
+    EXPECT_EQ(kosten.punkte[0].y(), notizen.punkte[0].y());
 }
 
 }  // namespace

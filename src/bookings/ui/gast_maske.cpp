@@ -16,6 +16,8 @@
 #include "bookings/saisonberechnung.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "platform/ui/qt_drucker.h"
+#include "printing/karteikarte.h"
 #include "protocol/protokoll_schreiber.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
@@ -136,6 +138,7 @@ TGast_Maske::TGast_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
     connect(ui->SB_Gast_Berechnungen_Del, &QToolButton::clicked, this,
             &TGast_Maske::SB_Gast_Berechnungen_DelClick);
     connect(ui->SB_Kurt_Rechner, &QToolButton::clicked, this, &TGast_Maske::SB_Kurt_RechnerClick);
+    connect(ui->SB_Gast_Karteiblatt, &QToolButton::clicked, this, &TGast_Maske::SB_Gast_KarteiblattClick);
     connect(ui->CB_keine_Mails, &QCheckBox::toggled, this, &TGast_Maske::Mailfarbe);
     // The apartment chosen for a booking becomes the current apartment (invoice-number template).
     connect(ui->ComboBox_Kundendaten_Fewos, &QComboBox::currentIndexChanged, this, [this](int position) {
@@ -262,6 +265,27 @@ void TGast_Maske::Buchung_anzeigen(int b) {
     Berechnung_zeigen(Gespeicherte_Berechnung(buchung));
     Pruefungen_zeigen(buchung);
     ui->SB_Gast_Karteiblatt->setEnabled(speicher_.system().Karteik_erlaubt && !eingabe_);
+}
+
+QMap<QString, QString> TGast_Maske::Anzeigetexte() const {
+    QMap<QString, QString> texte;
+    for (const QLineEdit* feld : findChildren<QLineEdit*>())
+        if (!feld->objectName().isEmpty()) texte[feld->objectName()] = feld->text();
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (!label->objectName().isEmpty())
+            texte[label->objectName()] = label->isHidden() ? QString() : label->text();
+    return texte;
+}
+
+void TGast_Maske::SB_Gast_KarteiblattClick() {
+    const Haus_Fewo_DatenRec_Typ& fewo = speicher_.fewo();
+    const bool passt = buchung_ >= 1 && buchung_ <= 30 && fewo.FeWo_Key != 0 &&
+                       fewo.FeWo_Key == Buchung(speicher_.gast(), buchung_).Fewo;
+    const bool rot_summe = ui->Label_KontrSumme_A->palette().color(QPalette::WindowText) == rot;
+    const Karteikarte_Texte karte =
+        Karteikarte_bilden(speicher_.gast(), buchung_, passt ? fewo.Fewo.HausName.text() : QString(),
+                           passt ? fewo.Fewo.FewoName.text() : QString(), Anzeigetexte(), rot_summe);
+    Drucken_mit_Vorschau(this, [&karte] { Karteikarte_drucken(karte); });
 }
 
 void TGast_Maske::Berechnung_zeigen(const Berechnungsanzeige& anzeige) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -41,6 +42,12 @@ public:
     int Buchungsnummer() const { return buchung_; }
     bool Eingabe_aktiv() const { return eingabe_; }
     const Gast_Chronik& chronik() const { return chronik_; }
+
+    // objectName -> text of every named field and label as the mask displays it; a hidden label
+    // shows nothing.
+    QMap<QString, QString> Anzeigetexte() const;
+    // Prints the record card of the shown guest and booking from the displayed texts.
+    void SB_Gast_KarteiblattClick();
 
     // Today's date and the time, as the main window's clock gives them.
     void Uhr_zeigen(const QString& datum, const QString& zeit);

@@ -18,6 +18,7 @@
 #include "app/ui/hauptfenster.h"
 #include "bookings/saisonberechnung.h"
 #include "bookings/ui/gast_maske.h"
+#include "platform/drucker.h"
 #include "protocol/protokoll_schreiber.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
@@ -182,6 +183,38 @@ TEST_F(GastMaske, GastMitZweiBuchungenEingebenSpeichernUndImProtokollFinden) {
     const QStringList zeilen = Protokollzeilen();
     ASSERT_EQ(zeilen.size(), 2);
     EXPECT_TRUE(zeilen[1].endsWith(u"2"_s)) << zeilen[1].toStdString();
+}
+
+TEST_F(GastMaske, KarteikarteNurWennErlaubtMitDenAngezeigtenTexten) {
+    Dateien_anlegen({});
+    Maske_bauen();
+    klick(u"SB_Gast_EingModus"_s);
+    w<QComboBox>(u"ComboBox_Kundendaten_Fewos"_s)->setCurrentIndex(2);
+    setzen(u"Edit_K_Name"_s, u"Meier"_s);
+    setzen(u"Edit_K_An_Reise"_s, u"01.07.2026"_s);
+    setzen(u"Edit_K_Ab_Reise"_s, u"08.07.2026"_s);
+    klick(u"SB_Gast_Speichern"_s);
+    ASSERT_FALSE(Eingabemodus());
+    EXPECT_FALSE(w(u"SB_Gast_Karteiblatt"_s)->isEnabled()) << "cards not allowed in the settings";
+
+    speicher_.system().Karteik_erlaubt = true;
+    maske_->Gast_anzeigen();
+    ASSERT_TRUE(w(u"SB_Gast_Karteiblatt"_s)->isEnabled());
+    // What the mask shows is printed, even when it is not saved.
+    setzen(u"Edit_K_Name_2"_s, u"Kunz"_s);
+    Aufzeichnender_Drucker drucker{600};
+    Drucker_installieren(&drucker);
+    klick(u"SB_Gast_Karteiblatt"_s);
+    Drucker_installieren(nullptr);
+
+    QStringList texte;
+    for (const auto& e : drucker.texte()) texte.append(e.text);
+    EXPECT_TRUE(texte.contains(u"Meier"_s));
+    EXPECT_TRUE(texte.contains(u"Kunz"_s));
+    EXPECT_TRUE(texte.contains(u"01.07.2026"_s));
+    EXPECT_TRUE(texte.contains(u"Ferienwohnung: Haus Anker - Whg 2"_s)) << texte.join(u'|').toStdString();
+    EXPECT_EQ(drucker.seiten(), 1);
+    EXPECT_EQ(umgebung.meldungen.texte().size(), 1) << "only the preview question";
 }
 
 TEST_F(GastMaske, ChronikZurueckUndVorNachAuswahl) {
