@@ -3,6 +3,7 @@
 #include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "platform/ui/qt_drucker.h"
 #include "platform/ui/qt_meldungen.h"
 #include "storage/listen_dienst.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
             bw::Meldungen_setzen(nullptr);
             return 1;
         }
+        // PDF files are proposed in the serial-letter directory of the current settings.
+        drucker.Pdf_Verzeichnis_setzen(
+            [&speicher] { return bw::Host_Pfad(speicher.system().Seriendat.Datei.Pfad.text()); });
         bw::TForm1 fenster(speicher, listen);
         fenster.show();
         ergebnis = QApplication::exec();

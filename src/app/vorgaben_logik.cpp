@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "printing/druckereinstellungen.h"
+
 #include "text/zahlen.h"
 
 namespace bw {
@@ -192,7 +194,7 @@ void Optionen_speichern(System_File_Rec_Typ& s, bool drucker_laden, bool drucker
 }
 
 void Druckereinstellungen_zuruecksetzen(Drucker_Datei_Rec_Typ& d) {
-    for (Druckereinstellung_Typ& e : d.Einstellung) Nullen(e);
+    Druckervorgaben_zuruecksetzen(d);
     d.Gueltig = 1;
 }
 

@@ -127,7 +127,7 @@ void RechnName_speichern(System_File_Rec_Typ& s, const QString& text);
 // The printer and record-card check boxes, copied together.
 void Optionen_speichern(System_File_Rec_Typ& s, bool drucker_laden, bool drucker_speichern, bool karteikarte);
 
-// The printer record back at its start state: every section zeroed, marked valid.
+// Every section of the printer record back at the printer's start state, the record valid.
 void Druckereinstellungen_zuruecksetzen(Drucker_Datei_Rec_Typ& d);
 
 QString Frage_Vorgaben_zuruecksetzen();

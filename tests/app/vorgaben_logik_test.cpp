@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "printing/druckereinstellungen.h"
+
 #include <cstring>
 #include <memory>
 
@@ -241,15 +243,17 @@ TEST_F(Vorgaben, TexteDerSeite) {
     EXPECT_EQ(r.Avail, QStringLiteral("Avail:  0 MB"));
 }
 
-TEST(Vorgaben_Drucker, ZuruecksetzenLeertDieAbschnitteUndHaeltDenSatzGueltig) {
+TEST(Vorgaben_Drucker, ZuruecksetzenGibtJedemAbschnittDenStartzustandDesDruckers) {
     auto d = std::make_unique<Drucker_Datei_Rec_Typ>();
     std::memset(static_cast<void*>(d.get()), 0x5A, sizeof *d);
+    Druckereinstellung_Typ start{};
+    start.DruckerIndex = 2;
+    start.FontSize = 11;
+    start.FontName.setzen(QStringLiteral("Arial"));
+    Druckerstart().Start = start;
     Druckereinstellungen_zuruecksetzen(*d);
     EXPECT_EQ(d->Gueltig, 1);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(d.get());
-    for (std::size_t i = offsetof(Drucker_Datei_Rec_Typ, Einstellung);
-         i < offsetof(Drucker_Datei_Rec_Typ, Luecke_2332); ++i)
-        ASSERT_EQ(bytes[i], 0) << i;
+    for (const Druckereinstellung_Typ& e : d->Einstellung) ASSERT_EQ(std::memcmp(&e, &start, sizeof e), 0);
     EXPECT_EQ(d->RecNrAkt, 0x5A5A) << "the header stays";
     EXPECT_EQ(d->Luecke_2332[0], 0x5A);
 }

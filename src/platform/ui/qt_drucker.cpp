@@ -102,7 +102,8 @@ int Qt_Drucker::Aufloesung_y() const { return printer_->logicalDpiY(); }
 bool Qt_Drucker::Dokument_beginnen(const QString& titel) {
     if (maler_.isActive()) return false;
     if (ist_pdf()) {
-        const auto datei = Meldungen_aktuell().datei_waehlen(pdf_verzeichnis_, QStringLiteral("*.pdf"));
+        const auto datei = Meldungen_aktuell().datei_waehlen(
+            pdf_verzeichnis_ ? pdf_verzeichnis_() : QString(), QStringLiteral("*.pdf"));
         if (!datei) return false;
         printer_->setOutputFileName(*datei);
     }

@@ -20,8 +20,11 @@ public:
     explicit Qt_Drucker(QPrinter* fremd);
     ~Qt_Drucker() override;
 
-    // Directory proposed in the file dialog of the "PDF" entry.
-    void Pdf_Verzeichnis_setzen(const QString& verzeichnis) { pdf_verzeichnis_ = verzeichnis; }
+    // Directory proposed in the file dialog of the "PDF" entry, fixed or asked for at each job.
+    void Pdf_Verzeichnis_setzen(const QString& verzeichnis) {
+        pdf_verzeichnis_ = [verzeichnis] { return verzeichnis; };
+    }
+    void Pdf_Verzeichnis_setzen(std::function<QString()> geber) { pdf_verzeichnis_ = std::move(geber); }
 
     QStringList Druckerliste() const override;
     int Druckerindex() const override { return index_; }
@@ -63,7 +66,7 @@ private:
     QPrinter* printer_;
     QPainter maler_;
     int index_ = 0;
-    QString pdf_verzeichnis_;
+    std::function<QString()> pdf_verzeichnis_;
     Druckerschrift schrift_;
     Druckerstift stift_;
 };

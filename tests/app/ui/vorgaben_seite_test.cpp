@@ -1,4 +1,5 @@
 #include "app/ui/vorgaben_seite.h"
+#include "printing/druckereinstellungen.h"
 
 #include <gtest/gtest.h>
 
@@ -334,7 +335,7 @@ TEST_F(Vorgabenseite, VorgabenResetFragtUndSetztZurueck) {
     EXPECT_TRUE(texte()[2].contains(u"Die \"Ferienwohnungendatei\" wurde nicht gefunden!"_s));
 }
 
-TEST_F(Vorgabenseite, DruckerResetLeertDieAbschnitteNurNachJa) {
+TEST_F(Vorgabenseite, DruckerResetSetztDieAbschnitteNurNachJaAufDenStartzustand) {
     Drucker_Datei_Rec_Typ& d = speicher.drucker();
     d.Einstellung[3].FontSize = 12;
     umgebung.meldungen.antworten = {false};
@@ -347,7 +348,8 @@ TEST_F(Vorgabenseite, DruckerResetLeertDieAbschnitteNurNachJa) {
 
     umgebung.meldungen.antworten = {true};
     klick(u"BB_Reset_Druckereinstellungen"_s);
-    EXPECT_EQ(d.Einstellung[3].FontSize, 0);
+    EXPECT_EQ(d.Einstellung[3].FontSize, Druckerstart().Start.FontSize);
+    EXPECT_NE(Druckerstart().Start.FontSize, 12);
     EXPECT_EQ(d.Gueltig, 1);
 }
 
