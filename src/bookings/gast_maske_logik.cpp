@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "bookings/buchungsbetraege.h"
 #include "text/anreden.h"
 #include "text/datum.h"
 #include "text/zahlen.h"
@@ -387,6 +388,34 @@ std::optional<int> Gast_Chronik::vor() {
     const int ziel = aktuell_ % Groesse + 1;
     if (ziel == neueste_ % Groesse + 1) return std::nullopt;
     return gehen(ziel);
+}
+
+QMap<QString, QString> Gast_Anzeigetexte(const KundenDaten_Typ& gast, int b, const MwSt_Typ& saetze) {
+    QMap<QString, QString> t;
+    const Mietzeit_Typ& buchung = Buchung(gast, b);
+    t[u"Label_K_Buchung_akt_Nr"_s] = QString::number(b);
+    for (const Gast_Feld& f : Gast_Felder()) t[f.name] = f.lesen(gast, b);
+    t[u"Edit_K_Summe_Miete"_s] = Summe_Miete_Text(
+        {t[u"Edit_K_Rabatt_Vorg"_s], t[u"Edit_K_Teilmiete"_s], t[u"Edit_K_Diff_1te_Nacht"_s],
+         t[u"Edit_K_Summe_Miete"_s], t[u"Edit_K_tats_Rabatt"_s], t[u"Edit_K_GesMiete_incl_Rabatt"_s],
+         t[u"Edit_K_Nebenkosten"_s], t[u"Edit_K_Kurtaxe"_s], t[u"Edit_K_Gesamtkosten"_s],
+         t[u"Edit_K_1_Anz_Miete"_s], t[u"Edit_K_2_Anz_Miete"_s], t[u"Edit_K_Rest_Miete"_s]});
+    t[u"Label_Anz_Naechte"_s] = Naechte_Text(t[u"Edit_K_An_Reise"_s], t[u"Edit_K_Ab_Reise"_s]);
+    const Berechnungsanzeige berechnung = Gespeicherte_Berechnung(buchung);
+    for (auto it = berechnung.begin(); it != berechnung.end(); ++it) t[it.key()] = it.value();
+    const MwSt_Aufteilung m = MwSt_aufteilen(buchung, saetze);
+    t[u"Label_Brutto_Miete"_s] = m.Brutto_Miete;
+    t[u"Label_MwSt_Miete"_s] = m.MwSt_Miete;
+    t[u"Label_Netto_Miete"_s] = m.Netto_Miete;
+    t[u"Label_Brutto_Zuschlag"_s] = m.Brutto_Zuschlag;
+    t[u"Label_MwSt_Zuschlag"_s] = m.MwSt_Zuschlag;
+    t[u"Label_Netto_Zuschlag"_s] = m.Netto_Zuschlag;
+    t[u"Label_Brutto_Summe"_s] = m.Brutto_Summe;
+    t[u"Label_MwSt_Summe"_s] = m.MwSt_Summe;
+    t[u"Label_Netto_Summe"_s] = m.Netto_Summe;
+    t[u"Label_MwStSatz_Miete"_s] = m.Satz_Miete;
+    t[u"Label_MwStSatz_Zuschl"_s] = m.Satz_Zuschlag;
+    return t;
 }
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 // order, the chronicle of visited records, the computation panel from the stored texts and
 // when input mode may start.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -79,6 +80,13 @@ Berechnungsanzeige Gespeicherte_Berechnung(const Mietzeit_Typ& buchung);
 bool Plus_sichtbar(const Berechnungsanzeige& anzeige);
 // Stores the panel's four season lines and the surcharge text, cut to the record's capacities.
 void Berechnung_speichern(Mietzeit_Typ& buchung, const Berechnungsanzeige& anzeige);
+
+// ------------------------------------------------------------------ displayed texts
+
+// objectName -> text of what the mask shows for booking b (1..30): the booking number, every
+// field of the table, the rent sum, the nights, the stored computation and the value-added-tax
+// lines. The mask copies them; the serial-letter output writes them, so both say the same.
+QMap<QString, QString> Gast_Anzeigetexte(const KundenDaten_Typ& gast, int b, const MwSt_Typ& saetze);
 
 // ------------------------------------------------------------------ input mode and Enter
 

@@ -256,13 +256,15 @@ void TGast_Maske::Buchung_anzeigen(int b) {
     ui->Label_K_Haus->setText(fewo.haus);
     ui->Label_K_Fewo->setText(fewo.fewo);
 
-    ui->Label_K_Buchung_akt_Nr->setText(QString::number(b));
-    for (const Gast_Feld& f : Gast_Felder()) Feldtext_setzen(Feld(f.name), f.lesen(gast, b));
-    ui->Edit_K_Summe_Miete->setText(Summe_Miete_Text(Betraege()));
-    Naechte_zeigen();
+    const QMap<QString, QString> texte = Gast_Anzeigetexte(gast, b, speicher_.system().MwSt);
+    for (auto it = texte.begin(); it != texte.end(); ++it) {
+        if (auto* feld = findChild<QLineEdit*>(it.key()))
+            Feldtext_setzen(feld, it.value());
+        else
+            Kind<QLabel>(this, it.key())->setText(it.value());
+    }
     ui->Label_Akt_Rec_Gast->setText(QString::number(gast.RecNr_Akt));
-
-    Berechnung_zeigen(Gespeicherte_Berechnung(buchung));
+    ui->Label_Plus->setVisible(Plus_sichtbar(Gespeicherte_Berechnung(buchung)));
     Pruefungen_zeigen(buchung);
     ui->SB_Gast_Karteiblatt->setEnabled(speicher_.system().Karteik_erlaubt && !eingabe_);
 }
@@ -301,17 +303,6 @@ Berechnungsanzeige TGast_Maske::Berechnung_lesen() const {
 }
 
 void TGast_Maske::Pruefungen_zeigen(const Mietzeit_Typ& buchung) {
-    const MwSt_Aufteilung mwst = MwSt_aufteilen(buchung, speicher_.system().MwSt);
-    const std::pair<QLabel*, QString> werte[] = {
-        {ui->Label_Brutto_Miete, mwst.Brutto_Miete},     {ui->Label_MwSt_Miete, mwst.MwSt_Miete},
-        {ui->Label_Netto_Miete, mwst.Netto_Miete},       {ui->Label_Brutto_Zuschlag, mwst.Brutto_Zuschlag},
-        {ui->Label_MwSt_Zuschlag, mwst.MwSt_Zuschlag},   {ui->Label_Netto_Zuschlag, mwst.Netto_Zuschlag},
-        {ui->Label_Brutto_Summe, mwst.Brutto_Summe},     {ui->Label_MwSt_Summe, mwst.MwSt_Summe},
-        {ui->Label_Netto_Summe, mwst.Netto_Summe},       {ui->Label_MwStSatz_Miete, mwst.Satz_Miete},
-        {ui->Label_MwStSatz_Zuschl, mwst.Satz_Zuschlag},
-    };
-    for (const auto& [label, text] : werte) label->setText(text);
-
     const Kostenpruefung kosten = Kostenaufteilung_pruefen(buchung);
     ui->Label_FehlerKostenAufteilung->setText(kosten.text);
     ui->Label_Fehler->setVisible(kosten.fehler);

@@ -1,0 +1,306 @@
+#include "selection/serienbrief.h"
+
+#include <array>
+
+#include "platform/laufwerk.h"
+#include "platform/meldungen.h"
+#include "text/anreden.h"
+#include "text/datum.h"
+#include "text/textdatei.h"
+#include "text/zahlen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bw {
+
+namespace {
+
+// Variables 44..89 and 146..156: the guest mask's controls, in slot order.
+const std::array<const char16_t*, 46> maske_44 = {
+    u"Edit_K_FreeFeld_1",     u"Edit_K_FreeFeld_2",
+    u"Edit_K_Vorn_2",         u"Edit_K_Name_2",
+    u"Edit_K_An_Reise",       u"Edit_K_Ab_Reise",
+    u"Label_Anz_Naechte",     nullptr /* 51 status */,
+    u"Edit_K_Statusdatum",    u"Label_K_Buchung_akt_Nr",
+    u"Edit_ReNr_Gast",        u"Edit_ReNr_Datum_Gast",
+    u"Edit_AnmeldeNr",        u"Edit_Kurzbemerkung",
+    u"Edit_K_GebDatum",       u"Ed_AnzKurbGr_A_Erw",
+    u"Ed_AnzKurbGr_B_Kind",   u"Ed_AnzKurbGr_C_Erm",
+    u"Ed_AnzKurbGr_D",        u"Ed_AnzKurbGr_E",
+    u"Ed_AnzKurbGr_F",        u"Ed_AnzKurbGr_G",
+    u"Edit_Anz_frei_Kurb",    u"Edit_Anz_Baby",
+    u"Edit_Anz_Kind",         u"Edit_Anz_Tagung",
+    u"Edit_Anz_Jahreskarte",  u"Edit_Anz_Sonstige",
+    u"Edit_K_Rabatt_Vorg",    u"Edit_K_Teilmiete",
+    u"Edit_K_Diff_1te_Nacht", u"Edit_K_Summe_Miete",
+    u"Edit_K_tats_Rabatt",    u"Edit_K_GesMiete_incl_Rabatt",
+    u"Edit_K_Nebenkosten",    u"Edit_K_Kurtaxe",
+    u"Edit_K_Gesamtkosten",   u"Edit_K_1_Anz_Miete",
+    u"Edit_K_Ziel_1_Anz",     u"Edit_K_OK_1_Anz",
+    u"Edit_K_2_Anz_Miete",    u"Edit_K_Ziel_2_Anz",
+    u"Edit_K_OK_2_Anz",       u"Edit_K_Rest_Miete",
+    u"Edit_K_Ziel_Rest",      u"Edit_K_OK_Rest",
+};
+
+const std::array<const char16_t*, 11> maske_146 = {
+    u"Label_MwStSatz_Miete",  u"Label_Brutto_Miete",    u"Label_MwSt_Miete",    u"Label_Netto_Miete",
+    u"Label_MwStSatz_Zuschl", u"Label_Brutto_Zuschlag", u"Label_MwSt_Zuschlag", u"Label_Netto_Zuschlag",
+    u"Label_Brutto_Summe",    u"Label_MwSt_Summe",      u"Label_Netto_Summe",
+};
+
+QString Maske(const Serienquelle& q, const char16_t* name) { return q.maske.value(QString::fromUtf16(name)); }
+
+QString Fewo_Wert(int nr, const Haus_Fewo_DatenRec_Typ& f) {
+    const auto person = [](const AnschriftenRec_Fewo_Typ& p, int i) -> QString {
+        switch (i) {
+            case 0:
+                return Anrede_Text(p.Anrede);
+            case 1:
+                return Titel_Text(p.Titel);
+            case 2:
+                return p.Vorname.text();
+            case 3:
+                return p.Name.text();
+            case 4:
+                return p.Strasse.text();
+            case 5:
+                return p.Nr.text();
+            case 6:
+                return p.PLZ.text();
+            case 7:
+                return p.Ort.text();
+            case 8:
+                return p.Telefon.text();
+            case 9:
+                return p.Mail.text();
+            case 10:
+                return p.SteuerNr.text();
+            default:
+                return p.IBAN.text();
+        }
+    };
+    switch (nr) {
+        case 1:
+            return f.Fewo.HausName.text();
+        case 2:
+            return f.Fewo.FewoName.text();
+        case 3:
+            return f.Fewo.Strasse.text();
+        case 4:
+            return f.Fewo.Nr.text();
+        case 5:
+            return f.Fewo.PLZ.text();
+        case 6:
+            return f.Fewo.Ort.text();
+        case 7:
+            return f.Fewo.Objekt_Nr.text();
+        case 8:
+            return f.Fewo.Bemerkung.text();
+        case 9:
+            return f.ReNr_Vorg.Vorg_Name.text();
+        default:
+            break;
+    }
+    if (nr <= 19) return person(f.Firma, nr - 10);
+    return person(f.Eigentuemer, nr - 20);
+}
+
+QString Gast_Wert(int nr, const KundenDaten_Typ& g) {
+    const AnschriftenRec_Gast_Typ& a = g.Adr;
+    switch (nr) {
+        case 32:
+            return Anrede_Text(a.Anrede);
+        case 33:
+            return Titel_Text(a.Titel);
+        case 34:
+            return BriefAnrede_Text(a.BriefAnrede);
+        case 35:
+            return a.Vorname.text();
+        case 36:
+            return a.Name.text();
+        case 37:
+            return a.Strasse.text();
+        case 38:
+            return a.Nr.text();
+        case 39:
+            return a.PLZ.text();
+        case 40:
+            return a.Ort.text();
+        case 41:
+            return a.Telefon.text();
+        case 42:
+            return a.Mail.text();
+        default:
+            return a.Mail_unerw ? u"True"_s : u"False"_s;
+    }
+}
+
+// Variables 106..145: name, from, to, first-night surcharge and price of season row 1..8.
+QString Saison_Wert(int nr, const Haus_Fewo_DatenRec_Typ& f, int jahr) {
+    const int zeile = (nr - 106) / 5;
+    const int teil = (nr - 106) % 5;
+    for (const Fewo_JahresPreisgr_Miete_Zeiten_Rec_Typ& j : f.PreisGruppe.JahrArray) {
+        if (jahr <= 0 || j.Jahr != jahr) continue;
+        const PGr_Zeile_Typ& p = j.PGr[zeile];
+        const auto betrag = [&p](double wert) {
+            return p.Vom == 0 && p.Bis == 0 && !(wert > 0) ? QString() : Betrag_Text(wert);
+        };
+        switch (teil) {
+            case 0:
+                return p.Zeitraum.text();
+            case 1:
+                return Datum_oder_leer(p.Vom);
+            case 2:
+                return Datum_oder_leer(p.Bis);
+            case 3:
+                return betrag(p.Delta);
+            default:
+                return betrag(p.Preis);
+        }
+    }
+    return {};
+}
+
+QString Zeile_bauen(const Seriendateien_Vorg_Rec_Typ& s, int g, bool mit_sequenzen,
+                    const std::function<QString(int)>& teil) {
+    const Seriendat_Gruppe_Typ& gruppe = s.SerVar.Gr[std::clamp(g, 1, Anzahl_Seriengruppen) - 1];
+    QStringList teile;
+    for (int v = 1; v <= Anzahl_Serienvariablen; ++v) {
+        if (!gruppe.Var[v - 1]) continue;
+        QString wert = teil(v);
+        if (teile.isEmpty() && wert.isEmpty()) wert = u" "_s;
+        teile.append(wert);
+    }
+    const QString mitte = teile.join(s.ZeileOrga.TF_Felder.text());
+    if (!mit_sequenzen) return mitte;
+    return s.ZeileOrga.TZeichen_Anf.text() + mitte + s.ZeileOrga.TZeichen_Ende.text();
+}
+
+}  // namespace
+
+QString Serienvariable_Wert(int nr, const Serienquelle& q) {
+    if (nr < 1 || nr > 156) return {};
+    if (nr <= 31) return q.fewo ? Fewo_Wert(nr, *q.fewo) : QString();
+    if (nr <= 43) return q.gast ? Gast_Wert(nr, *q.gast) : QString();
+    if (nr == 51) {
+        if (!q.gast || q.buchung < 1 || q.buchung > 30) return {};
+        return Status_Name(Buchung(*q.gast, q.buchung).BStatus);
+    }
+    if (nr <= 89) return Maske(q, maske_44[static_cast<std::size_t>(nr - 44)]);
+    if (nr <= 105) {
+        static const std::array<const char16_t*, 4> teile = {u"Label_Saison_", u"Label_Naechte_",
+                                                             u"Label_E_Preis_", u"Label_Preis_"};
+        const QChar zeile = QChar(u'A' + (nr - 90) / 4);
+        return q.maske.value(QString::fromUtf16(teile[static_cast<std::size_t>((nr - 90) % 4)]) + zeile);
+    }
+    if (nr <= 145) return q.fewo ? Saison_Wert(nr, *q.fewo, q.jahr) : QString();
+    return Maske(q, maske_146[static_cast<std::size_t>(nr - 146)]);
+}
+
+QString Geschriebenes_Trennzeichen(const QString& getippt, bool* ok) {
+    if (ok) *ok = true;
+    const qsizetype raute = getippt.indexOf(u'#');
+    if (raute < 0) return getippt;
+    const QString zahl = getippt.mid(raute + 1);
+    bool gelesen = Nur_Ziffern(zahl) && zahl.size() <= 3;
+    const int code = gelesen ? zahl.toInt() : -1;
+    if (!gelesen || code > 255) {
+        if (ok) *ok = false;
+        return {};
+    }
+    return QString(QChar(static_cast<char16_t>(code)));
+}
+
+int Seriengruppe(int box_index) { return std::clamp(box_index, 1, Anzahl_Seriengruppen); }
+
+QString Serien_Kopfzeile(const Seriendateien_Vorg_Rec_Typ& s, int g, bool mit_sequenzen) {
+    return Zeile_bauen(s, g, mit_sequenzen, [&s](int v) { return s.SerVar.VarName[v - 1].text(); });
+}
+
+QString Serien_Datenzeile(const Seriendateien_Vorg_Rec_Typ& s, int g, const Serienquelle& q,
+                          bool mit_sequenzen) {
+    return Zeile_bauen(s, g, mit_sequenzen, [&q](int v) { return Serienvariable_Wert(v, q); });
+}
+
+QString Serien_Verzeichnis(const Seriendateien_Vorg_Rec_Typ& s) {
+    QString pfad = s.Datei.Pfad.text();
+    if (pfad.endsWith(u'\\')) pfad.chop(1);
+    return pfad + u'\\';
+}
+
+QString Serien_Dateiname(const Seriendateien_Vorg_Rec_Typ& s, int g) {
+    return s.Datei.D[std::clamp(g, 1, Anzahl_Seriengruppen) - 1].text();
+}
+
+Seriendatei::Seriendatei() = default;
+Seriendatei::~Seriendatei() = default;
+
+bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speicherart art,
+                          const QString& kopfzeile) {
+    verzeichnis_ = verzeichnis;
+    name_ = name;
+    art_ = art;
+    ok_ = false;
+    anhaengen_ = false;
+    datei_ = std::make_unique<Textdatei>();
+    const QString pfad = Textdatei::Pfad(verzeichnis, name);
+    const bool vorhanden = Textdatei::Dateigroesse(verzeichnis, name) >= 0;
+
+    if (art == Speicherart::File_neu) {
+        if (vorhanden && !Ja_Nein_Frage(pfad, u"Die obige (alte) Datei existiert."_s,
+                                        u"Soll diese überschrieben werden (Normalfall)?"_s))
+            return false;
+        ok_ = datei_->neu(verzeichnis, name) && datei_->Zeile_schreiben(kopfzeile);
+        return ok_;
+    }
+
+    QString erste;
+    bool gelesen = false;
+    if (vorhanden) {
+        Textdatei lesen;
+        gelesen = lesen.lesen_oeffnen(Host_Pfad(pfad)) && lesen.Zeile_lesen(erste);
+    }
+    if (!datei_->oeffnen(verzeichnis, name)) return false;
+    if (!gelesen || erste.isEmpty()) {
+        Info_Meldung(u"Die Datei   \""_s + name + u"\"   im Verzeichnis"_s,
+                     u"\""_s + verzeichnis + u"\"  ist nicht vorhanden!"_s,
+                     u"Eine leere Datei wurde eröffnet!"_s);
+        ok_ = datei_->Zeile_anhaengen(kopfzeile);
+        return ok_;
+    }
+    if (erste != kopfzeile) {
+        Warn_Meldung(verzeichnis + name,
+                     u"Der zu speichernde Datensatz passt typmäßig nicht zur aktuellen Datei!"_s,
+                     u"Mögliche Ursachen:\rGeänderte Variablenauswahl oder falsche Datei."_s);
+        return false;
+    }
+    anhaengen_ = true;
+    ok_ = true;
+    return true;
+}
+
+bool Seriendatei::schreiben(const QString& zeile) {
+    if (!ok_ || !datei_) return false;
+    // An appended file switches to appending with its first line and stays so.
+    ok_ = anhaengen_ ? datei_->Zeile_anhaengen(zeile) : datei_->Zeile_schreiben(zeile);
+    anhaengen_ = false;
+    return ok_;
+}
+
+bool Seriendatei::abschliessen() {
+    if (datei_ && datei_->offen() && !datei_->schliessen()) ok_ = false;
+    datei_.reset();
+    if (ok_) {
+        Info_Meldung(art_ == Speicherart::File_AppEnd ? u"Die Daten wurden angehängt!"_s
+                                                      : u"Die Datendatei wurde erstellt!"_s,
+                     verzeichnis_ + name_);
+    } else {
+        Warn_Meldung(
+            verzeichnis_ + name_, u"Die obige Datendatei wurde nicht geschrieben!"_s,
+            u"Falls die Ausgabefunktion nicht abgebrochen wurde, wird vermutlich die Datendatei noch "
+            u"verwendet!\r\n( z.B. von einer Tabellenkalkulation bzw. Serienbrief)"_s);
+    }
+    return ok_;
+}
+
+}  // namespace bw
