@@ -232,6 +232,27 @@ QString Serien_Dateiname(const Seriendateien_Vorg_Rec_Typ& s, int g) {
     return s.Datei.D[std::clamp(g, 1, Anzahl_Seriengruppen) - 1].text();
 }
 
+QStringList Listenzeile_zerlegen(const QString& zeile, const QString& trenner) {
+    if (trenner.isEmpty()) return {zeile};
+    QStringList felder;
+    qsizetype von = 0;
+    while (true) {
+        const qsizetype bei = zeile.indexOf(trenner, von);
+        if (bei < 0) {
+            if (von < zeile.size()) felder.append(zeile.mid(von));
+            return felder;
+        }
+        felder.append(zeile.mid(von, bei - von));
+        von = bei + trenner.size();
+    }
+}
+
+QString Kopfzeile_bestimmen(const QString& feld, const QString& aktuell, bool permanent,
+                            const QString& gruppenname) {
+    if (feld == aktuell && !permanent) return u"Ausgabe: "_s + gruppenname;
+    return feld;
+}
+
 Seriendatei::Seriendatei() = default;
 Seriendatei::~Seriendatei() = default;
 

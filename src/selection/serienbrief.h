@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -59,6 +60,15 @@ QString Serien_Datenzeile(const Seriendateien_Vorg_Rec_Typ& s, int g, const Seri
 // The directory text (the path with one trailing "\") and the file name of group g.
 QString Serien_Verzeichnis(const Seriendateien_Vorg_Rec_Typ& s);
 QString Serien_Dateiname(const Seriendateien_Vorg_Rec_Typ& s, int g);
+
+// The fields of a list line, split at every whole occurrence of the written separator; an empty
+// rest after the last separator gives no field.
+QStringList Listenzeile_zerlegen(const QString& zeile, const QString& trenner);
+
+// The page heading of the list: "Ausgabe: " and the group name while the user has neither
+// changed the field nor ticked "Permanent verwenden", otherwise the field's text.
+QString Kopfzeile_bestimmen(const QString& feld, const QString& aktuell, bool permanent,
+                            const QString& gruppenname);
 
 // The data file of one run: opened new (with the overwrite question) or for appending (with
 // the header check), written line by line; a failure ends the writing and is reported once at

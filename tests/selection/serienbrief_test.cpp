@@ -121,6 +121,27 @@ TEST(Serientrennzeichen, GetipptUndGeschrieben) {
     }
 }
 
+TEST(Serienliste, ZeilenZerlegenUndKopfzeile) {
+    const struct {
+        QString zeile;
+        QString trenner;
+        QStringList felder;
+    } faelle[] = {
+        {u"K_Name;K_Ort"_s, u";"_s, {u"K_Name"_s, u"K_Ort"_s}},
+        {u"Schulz;"_s, u";"_s, {u"Schulz"_s}},  // the empty rest gives no field
+        {u";Kiel"_s, u";"_s, {QString(), u"Kiel"_s}},
+        {u"ohne Trenner"_s, u";"_s, {u"ohne Trenner"_s}},
+        {u"a||b|c||"_s, u"||"_s, {u"a"_s, u"b|c"_s}},  // the whole separator
+        {u"a;b"_s, QString(), {u"a;b"_s}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Listenzeile_zerlegen(f.zeile, f.trenner), f.felder) << f.zeile.toStdString();
+
+    EXPECT_EQ(Kopfzeile_bestimmen(u"alt"_s, u"alt"_s, false, u"Gästeliste"_s), u"Ausgabe: Gästeliste"_s);
+    EXPECT_EQ(Kopfzeile_bestimmen(u"alt"_s, u"alt"_s, true, u"Gästeliste"_s), u"alt"_s);
+    EXPECT_EQ(Kopfzeile_bestimmen(u"neu"_s, u"alt"_s, false, u"Gästeliste"_s), u"neu"_s);
+}
+
 class Seriendatei_Test : public ::testing::Test {
 protected:
     QByteArray Inhalt() {
