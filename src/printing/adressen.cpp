@@ -78,12 +78,12 @@ Adresszeile Adresszeile_bilden(const KundenDaten_Typ& gast, Fehler_Anzahl_Rec_Ty
     return z;
 }
 
-std::vector<Etikettzeile> Etikettzeilen(const Adr__MassAngaben_Rec_Typ& v, const Adresszeile& zeile) {
+std::vector<Etikettzeile> Etikettzeilen(const Adr__MassAngaben_Rec_Typ& v, const Adresszeile& zeile,
+                                        const QString& trenner) {
     const Adr_Schalter_Typ& s = v.Schalter;
     // Normal salutation, title, address salutation; without a separator the whole cell is the first part.
-    const QString trenner = AnrTitel_Trenner();
     QString teile[3];
-    const qsizetype p1 = zeile.anreden.indexOf(trenner);
+    const qsizetype p1 = trenner.isEmpty() ? -1 : zeile.anreden.indexOf(trenner);
     if (p1 < 0) {
         teile[0] = zeile.anreden;
     } else {
@@ -129,7 +129,9 @@ std::vector<Etikettenplatz> Etikettenplan(const Adr_Etik_Typ& e, int dpi, int se
     const int w = Runden((seite_breite - r_l - steg_h * (n - 1) - r_r) / double(n));
     const int h = Runden((seite_hoehe - r_o - steg_v * (m - 1) - r_u) / double(m));
     const int zeilen = adressen + 1;  // the list's header row counts as row 0
-    int k = 1 - e.Etikett_StartNr;
+    // Start 0 would skip the first address, one beyond the page would print a blank sheet first.
+    const int start = e.Etikett_StartNr >= 1 && e.Etikett_StartNr <= n * m ? e.Etikett_StartNr : 1;
+    int k = 1 - start;
     for (int seite = 0;; ++seite) {
         bool ende = true;
         int y = r_o;

@@ -40,7 +40,9 @@ struct Etikettzeile {
     bool fett = false;
 };
 // The lines 1..6 of one address as the switches choose them; lines with an empty text are left out.
-std::vector<Etikettzeile> Etikettzeilen(const Adr__MassAngaben_Rec_Typ& vorgaben, const Adresszeile& zeile);
+// The column-1 cell is split at `trenner`; without one the whole cell is the normal salutation.
+std::vector<Etikettzeile> Etikettzeilen(const Adr__MassAngaben_Rec_Typ& vorgaben, const Adresszeile& zeile,
+                                        const QString& trenner = AnrTitel_Trenner());
 
 // One label of the plan: page (0-based), its rectangle in pixels and the address row it gets
 // (1.. the number of addresses; other numbers stay blank).
@@ -50,7 +52,8 @@ struct Etikettenplatz {
     int zeile = 0;
 };
 // Labels across first, then down, page after page, until the last label of a page holds the
-// last address or lies past it. Counts of 0 give no labels at all.
+// last address or lies past it. Counts of 0 give no labels at all; a start number outside the
+// labels of one page (0, or more than across × down) starts at the first label.
 std::vector<Etikettenplatz> Etikettenplan(const Adr_Etik_Typ& etik, int dpi, int seite_breite,
                                           int seite_hoehe, int adressen);
 // The geometry of one address per sheet: only the envelope start point, one label per page.

@@ -63,6 +63,12 @@ TEST(Adressen, EtikettenplanSeiteFuerSeite) {
     EXPECT_EQ(ab_fuenf[1][3], 24);
     // Start 4 with three across: the whole first row stays blank.
     EXPECT_EQ(Seiten(4, 2)[0][3], 1);
+    // A start number off the first sheet (an old settings file) begins with the first label.
+    for (int start : {0, 25}) {
+        const auto seiten = Seiten(start, 2);
+        ASSERT_EQ(seiten.size(), 1u) << start;
+        EXPECT_EQ(seiten[0][0], 1) << start;
+    }
 
     // Positions: across first, then down, with the gaps between labels.
     Adr__MassAngaben_Rec_Typ v = Standard();

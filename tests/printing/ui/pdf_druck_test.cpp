@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/ui/qt_drucker.h"
+#include "printing/adressdruck.h"
 #include "printing/zeilendrucker.h"
 #include "support/test_umgebung.h"
 
@@ -60,6 +61,43 @@ TEST(PdfDruck, AbgebrochenerDateidialogBeginntKeinenDruck) {
     EXPECT_FALSE(Druckbeginn());
     EXPECT_FALSE(drucker.druckt());
     Drucker_installieren(nullptr);
+}
+
+// Ten addresses on one label sheet, three envelopes on three pages, each into its own file.
+TEST(PdfDruck, AdressenAlsEtikettenUndAlsBriefe) {
+    test::Testumgebung umgebung;
+    Qt_Drucker drucker;
+    drucker.Drucker_waehlen(static_cast<int>(drucker.Druckerliste().size()) - 1);
+    Drucker_installieren(&drucker);
+    Adressen_Druck_Rec_Typ rec;
+    Init_Adressen_Druck_Record(rec);
+    Adressenliste adressen;
+    for (int i = 1; i <= 10; ++i)
+        adressen.push_back({u"Herr | Dr. | Herrn"_s, u"Hans  Muster "_s + QString::number(i),
+                            u"Lindenallee  "_s + QString::number(i), u"20095  Hamburg"_s});
+    const QString etiketten = umgebung.wurzel() + u"/etiketten.pdf"_s;
+    const QString briefe = umgebung.wurzel() + u"/briefe.pdf"_s;
+    umgebung.meldungen.dateien = {etiketten, briefe};
+
+    EXPECT_TRUE(TestDruck_Adressenfelder_mit_Etikettenrahmen(AnrTitel_Trenner(), adressen, rec));
+    rec.AdrAng.Schalter.RB_mehrere_Adr_ausg = false;
+    adressen.resize(3);
+    EXPECT_TRUE(Adressenlabel_Drucken_ohne_Etikettenrahmen(AnrTitel_Trenner(), adressen, rec));
+    Drucker_installieren(nullptr);
+
+    const struct {
+        QString datei;
+        int seiten;
+    } dateien[] = {{etiketten, 1}, {briefe, 3}};
+    for (const auto& d : dateien) {
+        SCOPED_TRACE(d.datei.toStdString());
+        QFile f(d.datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        EXPECT_TRUE(pdf.startsWith("%PDF"));
+        EXPECT_EQ(Seiten_im_Pdf(pdf), d.seiten);
+    }
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
 }
 
 }  // namespace
