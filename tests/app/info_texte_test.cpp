@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/qt_ausgaben.h"
-
 using namespace Qt::StringLiterals;
 
 namespace bw {
@@ -21,9 +19,48 @@ TEST(InfoTexte, ProgrammlisteInDerVorgegebenenFolge) {
     EXPECT_TRUE(liste[9].endsWith(u"aus Fremdprogrammen"_s));
     EXPECT_TRUE(liste[10].startsWith(u"___"_s));
     EXPECT_EQ(Versionstext(), u"Version: 5.6.06 (Beta) "_s);
-    // The guide fits a printed line.
+    // The memo shows the guide line by line; a line fits the printed text area at 10 points.
     for (const QString& zeile : Nutzungsbedingungen_und_Kurzanleitung())
-        EXPECT_LE(zeile.size(), 100) << zeile.toStdString();
+        EXPECT_LE(zeile.size(), 95) << zeile.toStdString();
+}
+
+TEST(InfoTexte, FarbnamenDerStandardfarbenSonstHexText) {
+    const struct {
+        Systemfarbe farbe;
+        const char* name;
+    } faelle[] = {
+        {0x000000, "Black"},     {0x000080, "Maroon"},      {0x008000, "Green"},
+        {0x008080, "Olive"},     {0x800000, "Navy"},        {0x800080, "Purple"},
+        {0x808000, "Teal"},      {0x808080, "Gray"},        {0xC0C0C0, "Silver"},
+        {0x0000FF, "Red"},       {0x00FF00, "Lime"},        {0x00FFFF, "Yellow"},
+        {0xFF0000, "Blue"},      {0xFF00FF, "Fuchsia"},     {0xFFFF00, "Aqua"},
+        {0xFFFFFF, "White"},     {0x00123456, "$00123456"}, {0x00A0B0C0, "$00A0B0C0"},
+        {0x000001, "$00000001"}, {0xFF000000, "$FF000000"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Farbname(f.farbe), QString::fromLatin1(f.name));
+    }
+}
+
+TEST(InfoTexte, DruckerpanelZeigtDruckerSchriftFarbeUndGroesse) {
+    Aufzeichnender_Drucker drucker(600, {u"Laser"_s, u"PDF"_s});
+    drucker.Drucker_waehlen(1);
+    Druckerschrift s;
+    s.name = u"Courier New"_s;
+    s.groesse = 12;
+    s.farbe = 0x000080;
+    drucker.Schrift_setzen(s);
+    Druckerinfo_Texte t = Druckerinfo(drucker);
+    EXPECT_EQ(t.drucker, u"Drucker: PDF"_s);
+    EXPECT_EQ(t.schrift, u"Schrift: Courier New"_s);
+    EXPECT_EQ(t.farbe, u"Farbe: Maroon"_s);
+    EXPECT_EQ(t.groesse, u"Size: 12"_s);
+
+    // Without any printer there is no name to show.
+    t = Druckerinfo(Aufzeichnender_Drucker(600, {}));
+    EXPECT_EQ(t.drucker, u"Drucker: >>> keiner <<<"_s);
+    EXPECT_EQ(t.farbe, u"Farbe: Black"_s);
 }
 
 }  // namespace

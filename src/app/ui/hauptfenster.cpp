@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +13,8 @@
 #include "apartments/ui/fewo_maske.h"
 #include "app/programmlauf.h"
 #include "app/standardvorgaben.h"
+#include "app/ui/info_seite.h"
+#include "app/ui/infobox.h"
 #include "app/ui/meldungsfeld.h"
 #include "app/ui/reiterleiste.h"
 #include "app/ui/vorgaben_seite.h"
@@ -28,6 +28,7 @@
 #include "formulas/ui/formel_fenster.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "printing/druckereinstellungen.h"
 #include "selection/ui/filter_dialog.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
@@ -91,15 +92,8 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
     ferien_tabelle_ = std::make_unique<Ferien_Tabelle>(speicher_);
     ferien_tabelle_->Programmstart();
     feiertage_ = new TForm_Feiertage_usw(*ferien_tabelle_, this);
+    infobox_ = new TAboutBox(this);
     Seiten_aufbauen();
-
-    infobox_ = new QDialog(this);
-    infobox_->setObjectName(QStringLiteral("AboutBox"));
-    infobox_->setWindowTitle(QStringLiteral("Über Belegwerk"));
-    auto* info_layout = new QVBoxLayout(infobox_);
-    info_layout->addWidget(new QLabel(QStringLiteral("Belegwerk\nFerienwohnungen - Vermietung - Verwaltung\n"
-                                                     "Vers. 5.6.06 (Beta) "),
-                                      infobox_));
 
     uhr_ = new QTimer(this);
     uhr_->setInterval(1000);
@@ -197,6 +191,14 @@ void TForm1::Seiten_aufbauen() {
         });
         vorgaben->Feiertage_oeffnen_setzen([this] { feiertage_->ShowModal_Feiertage_Zuweisung(x(), y()); });
     }
+    // Information tab.
+    {
+        auto* l = new QVBoxLayout(seiten[Reiter_Info]);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* info = new TInfo_Seite(*infobox_, seiten[Reiter_Info]);
+        l->addWidget(info);
+        Seite_registrieren(Reiter_Info, info);
+    }
 
     meldungsfeld_ = new Meldungsfeld(zentrum);
     // The calendar is drawn again once its information panel is closed.
@@ -205,7 +207,7 @@ void TForm1::Seiten_aufbauen() {
     reiter_->setCurrentIndex(Reiter_Kalender);
     connect(reiter_, &QTabWidget::currentChanged, this, &TForm1::Reiterwechsel);
     connect(leiste_, &Reiterleiste::mausGedrueckt, this, [this] {
-        if (infobox_ && infobox_->isVisible()) infobox_->hide();
+        if (infobox_->isVisible() && !infobox_->Animation_laeuft()) infobox_->hide();
     });
     resize(1120, 740);
 }
@@ -235,7 +237,7 @@ bool TForm1::event(QEvent* ereignis) {
 
 void TForm1::Aktivierung() {
     if (in_aktivierung_) return;
-    if (infobox_ && infobox_->isVisible()) {
+    if (infobox_->isVisible()) {
         infobox_->hide();
         return;
     }
@@ -256,6 +258,8 @@ void TForm1::Aktivierung() {
 void TForm1::Reiterwechsel(int neu) {
     const int alt = reiter_alt_;
     reiter_alt_ = neu;
+    // Printer and font chosen for a printout of the tab left hold only until here.
+    Druckerstart_setzen();
 
     const auto maske_verlassen = [this](int index, Maske maske) {
         if (!Eingabemodus(maske)) return;

@@ -10,7 +10,6 @@
 #include "selection/filter.h"
 
 class QComboBox;
-class QDialog;
 class QLabel;
 class QTabWidget;
 class QTimer;
@@ -22,6 +21,7 @@ class Listen_Dienst;
 class Meldungsfeld;
 class Reiterleiste;
 class Saisonberechnung;
+class TAboutBox;
 class Speicher;
 class TForm3;
 class TForm_Feiertage_usw;
@@ -69,7 +69,8 @@ public:
     void Aktivierung();
     Meldungsfeld* meldungsfeld() const { return meldungsfeld_; }
 
-    QDialog* infobox() const { return infobox_; }
+    // The about box, shown by the information tab.
+    TAboutBox* infobox() const { return infobox_; }
     // The spa-tax calculator, created at start and shown by the guest mask.
     TForm3* kurbeitragsrechner() const { return kurbeitragsrechner_; }
     TGast_Maske* gastmaske() const { return gastmaske_; }
@@ -108,7 +109,7 @@ private:
     QTabWidget* reiter_ = nullptr;
     Reiterleiste* leiste_ = nullptr;
     Meldungsfeld* meldungsfeld_ = nullptr;
-    QDialog* infobox_ = nullptr;
+    TAboutBox* infobox_ = nullptr;
     TForm3* kurbeitragsrechner_ = nullptr;
     // The season day map of the run: the guest mask prices stays with it, the calendar shows it.
     std::unique_ptr<Saisonberechnung> saisonberechnung_;

@@ -24,11 +24,13 @@
 
 #include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
+#include "app/ui/infobox.h"
 #include "app/ui/reiterleiste.h"
 #include "calendar/ferien_tabelle.h"
 #include "calendar/ui/feiertage_dialog.h"
 #include "formulas/formel_baum.h"
 #include "formulas/ui/formel_fenster.h"
+#include "platform/drucker.h"
 #include "selection/ui/filter_dialog.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
@@ -206,6 +208,66 @@ TEST_F(Hauptfenster, ReiterwaechterFragtBeiUngespeicherterMaskeUndSchaltetAufNei
     EXPECT_EQ(umgebung.meldungen.eintraege.size(), 1);
 }
 
+TEST_F(Hauptfenster, ReiterwechselStelltDenDruckerDerInfoseiteZurueck) {
+    Aufzeichnender_Drucker drucker(600, {QStringLiteral("Laser"), QStringLiteral("PDF")});
+    Drucker_installieren(&drucker);
+    {
+        Lauf lauf;
+        TForm1& fenster = *lauf.fenster;
+        fenster.reiter()->setCurrentIndex(Reiter_Info);
+        drucker.dialog_drucker = 1;
+        drucker.dialog_schrift.name = QStringLiteral("Courier New");
+        drucker.dialog_schrift.groesse = 14;
+        fenster.findChild<QAbstractButton*>(QStringLiteral("BB_Setup"))->click();
+        fenster.findChild<QAbstractButton*>(QStringLiteral("BB_Schrift"))->click();
+        EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Info_Drucker"))->text(),
+                  QStringLiteral("Drucker: PDF"));
+        ASSERT_EQ(drucker.Druckerindex(), 1);
+
+        // Any other tab puts the printer back into its state at program start.
+        fenster.reiter()->setCurrentIndex(Reiter_Kalender);
+        EXPECT_EQ(drucker.Druckerindex(), 0);
+        EXPECT_EQ(drucker.schrift().name, QStringLiteral("Arial"));
+        EXPECT_EQ(drucker.schrift().groesse, 10);
+        fenster.reiter()->setCurrentIndex(Reiter_Info);
+        EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Info_Drucker"))->text(),
+                  QStringLiteral("Drucker: Laser"));
+        lauf.beenden();
+    }
+    Drucker_installieren(nullptr);
+}
+
+TEST_F(Hauptfenster, InfoboxBeimInforeiterSchliesstAufDerReiterzeileNurNachDerAnimation) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    TAboutBox* box = fenster.infobox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    fenster.reiter()->setCurrentIndex(Reiter_Info);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->pos(),
+              fenster.findChild<QWidget*>(QStringLiteral("Panel_Info_About"))->mapToGlobal(QPoint(20, 42)));
+
+    const QPoint reiter = fenster.reiterleiste()->tabRect(Reiter_Info).center();
+    ASSERT_TRUE(box->Animation_laeuft());
+    QTest::mousePress(fenster.reiterleiste(), Qt::LeftButton, {}, reiter);
+    EXPECT_TRUE(box->isVisible()) << "the animation is still running";
+    box->Animation_anhalten();
+    QTest::mousePress(fenster.reiterleiste(), Qt::LeftButton, {}, reiter);
+    EXPECT_FALSE(box->isVisible());
+
+    // An activation while the box shows only hides it.
+    QTest::mouseClick(fenster.findChild<QWidget*>(QStringLiteral("Panel_Info_About")), Qt::LeftButton);
+    ASSERT_TRUE(box->isVisible());
+    int neu_aufgebaut = 0;
+    QObject::connect(&lauf.listen, &Listen_Dienst::geaendert, [&] { ++neu_aufgebaut; });
+    fenster.Aktivierung();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(neu_aufgebaut, 0);
+    fenster.Aktivierung();
+    EXPECT_GT(neu_aufgebaut, 0);
+}
+
 TEST_F(Hauptfenster, EingabemodusZeigtRotNurImFensterrand) {
     Lauf lauf;
     TForm1& fenster = *lauf.fenster;
@@ -242,6 +304,18 @@ TEST_F(Hauptfenster, VorgabenseitePasstOhneSeitlichesBlaettern) {
     auto* flaeche = fenster.findChild<QScrollArea*>(QStringLiteral("ScrollArea_Vorgaben"));
     ASSERT_NE(flaeche, nullptr);
     EXPECT_FALSE(flaeche->horizontalScrollBar()->isVisible()) << "at the window's start size";
+}
+
+TEST_F(Hauptfenster, InfoseiteZeigtDieAnleitungOhneSeitlichesBlaettern) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    fenster.show();
+    fenster.reiter()->setCurrentIndex(Reiter_Info);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster.size(), QSize(1120, 740));
+    auto* memo = fenster.findChild<QPlainTextEdit*>(QStringLiteral("Memo_AGB"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible()) << "at the window's start size";
 }
 
 TEST_F(Hauptfenster, VorgabenwaechterBestaetigtGenauDieFreigegebenenGruppen) {
