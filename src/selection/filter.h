@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "selection/statistik_summen.h"
 
 namespace bw {
 
@@ -53,6 +54,7 @@ struct Sortierung_Liste_Rec_Typ {
 
 struct Filter_u_Summen_Rec_Typ {
     bool Nur_Letzte_Gastbuchung = false;
+    Statistik_SummenRec_Typ Stat_Summen;  // cleared by the output run before it walks the bookings
     B_Status_Rec_Typ B_Status;
     An_Ab_reise_Rec_Typ Mietz;
     Speicherinhalt_pruefen_Typ TestInhalt;
