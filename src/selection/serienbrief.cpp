@@ -253,6 +253,46 @@ QString Kopfzeile_bestimmen(const QString& feld, const QString& aktuell, bool pe
     return feld;
 }
 
+QStringList Serienbrief_Hilfetext() {
+    return {
+        u"Listen, Statistiken und Datenausgaben"_s,
+        QString(),
+        u"Dieser Abschnitt gibt Buchungen aus: als Datendatei für Serienbriefe und Tabellenkalkulationen,"_s,
+        u"als Liste am Bildschirm mit Druck, als Statistik oder als Adressen für Etiketten und Briefe."_s,
+        QString(),
+        u"1. Ausgabeziel wählen"_s,
+        u"   Datei: Jede Buchung wird eine Zeile der Datendatei (Windows-Zeichensatz, Zeilenende CR LF)."_s,
+        u"   Die erste Zeile enthält die Namen der gewählten Variablen. \"ausgeben\" legt die Datei neu an"_s,
+        u"   (eine vorhandene Datei wird nur nach Rückfrage überschrieben), \"anhängen\" schreibt weitere"_s,
+        u"   Zeilen ans Ende - aber nur, wenn die Kopfzeile der Datei zur aktuellen Auswahl passt."_s,
+        u"   Listen- und Statistikausgaben: die Buchungen erscheinen als Tabelle, die gedruckt werden kann;"_s,
+        u"   von dort aus wird auch die Statistik des Laufs geöffnet."_s,
+        u"   nur Statistikausgabe: Summen, Umsatzsteuer, Vermieterservice und Fremdenverkehrsbeitrag."_s,
+        u"   Adressen: Etiketten (mehrere Adressen je Blatt) oder Briefanschriften (eine je Blatt)."_s,
+        QString(),
+        u"2. Datengrundmenge wählen"_s,
+        u"   aktueller Datensatz: nur die Buchung, die in den Kundendaten gezeigt wird."_s,
+        u"   alle Datensätze: alle Buchungen, die die Filtervorgaben erfüllen (Ferienwohnung, Zeitraum,"_s,
+        u"   Buchungsstatus, Wertefilter und Suchformel); der Filter öffnet sich vor dem Lauf."_s,
+        QString(),
+        u"3. Variablen wählen"_s,
+        u"   In der Vorgabenliste stehen 16 Gruppen, z. B. \"Rechnungsdaten\" oder"_s,
+        u"   \"Umsatzsteuer-Anmeldung\". Ein Haken nimmt eine Variable in die Ausgabe auf (rot = gewählt)."_s,
+        u"   Geänderte Haken werden mit der nächsten Ausgabe in der Gruppe gespeichert; wer die Gruppe"_s,
+        u"   ohne Ausgabe wechselt, verwirft die Änderungen. Die Saisonzeiten stammen aus dem Jahr, das"_s,
+        u"   unter \"Akt. Jahr:\" steht (das Preisjahr der zuletzt gezeigten Ferienwohnung)."_s,
+        QString(),
+        u"4. Trennzeichen (nur für Dateien)"_s,
+        u"   Start- und Endsequenz umschließen jede Zeile, der Feldertrenner steht zwischen den Werten."_s,
+        u"   Ein Zeichen kann auch als Nummer eingegeben werden: #9 ist der Tabulator, #59 das Semikolon."_s,
+        u"   Rechts daneben steht, was tatsächlich geschrieben wird."_s,
+        QString(),
+        u"Die Dateien liegen im Verzeichnis der Seriendateien (Vorgaben, Pfadgruppe); jede Gruppe hat"_s,
+        u"ihren eigenen Dateinamen. Ist eine Datei gerade in einem anderen Programm geöffnet, kann sie"_s,
+        u"nicht geschrieben werden: schließen Sie sie dort und wiederholen Sie die Ausgabe."_s,
+    };
+}
+
 Seriendatei::Seriendatei() = default;
 Seriendatei::~Seriendatei() = default;
 

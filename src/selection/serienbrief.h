@@ -70,6 +70,9 @@ QStringList Listenzeile_zerlegen(const QString& zeile, const QString& trenner);
 QString Kopfzeile_bestimmen(const QString& feld, const QString& aktuell, bool permanent,
                             const QString& gruppenname);
 
+// The text of the help window "Hilfe - Listen - Statistiken - Ausgaben".
+QStringList Serienbrief_Hilfetext();
+
 // The data file of one run: opened new (with the overwrite question) or for appending (with
 // the header check), written line by line; a failure ends the writing and is reported once at
 // the end. Lines written before a failure stay in the file.

@@ -30,6 +30,7 @@
 #include "platform/uhr.h"
 #include "printing/druckereinstellungen.h"
 #include "selection/ui/filter_dialog.h"
+#include "selection/ui/serienbrief_seite.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -175,6 +176,28 @@ void TForm1::Seiten_aufbauen() {
                                      seiten[Reiter_Gast]);
         l->addWidget(gastmaske_);
         Seite_registrieren(Reiter_Gast, gastmaske_);
+    }
+    // Serial-letter tab: data files, lists, statistics and addresses of the bookings.
+    {
+        auto* l = new QVBoxLayout(seiten[Reiter_SerienBrief]);
+        l->setContentsMargins(0, 0, 0, 0);
+        Serienbrief_Anbindung a;
+        a.filter = &filter_;
+        a.filter_starten = [this] {
+            return filterdialog_->ShowModal_Window_Filterbedingungen_Festlegen(x(), y());
+        };
+        a.formeltest = [this] { return Formeltest_von(*suchformel_, listen_.listen()); };
+        a.sortierung = [this] {
+            return Sortwertgeber_von(filterdialog_->Get_ComboBox_Sort_Auswahl_ItemIndex(), listen_.listen());
+        };
+        a.formeltext = [this] {
+            return filterdialog_->Get_aktuell_gueltige_logische_Suchformel_ohne_Blanks_usw();
+        };
+        a.gezeigte_buchung = [this] { return gastmaske_->Buchungsnummer(); };
+        serienbrief_ =
+            new TSerienbrief_Seite(speicher_, listen_, *this, std::move(a), seiten[Reiter_SerienBrief]);
+        l->addWidget(serienbrief_);
+        Seite_registrieren(Reiter_SerienBrief, serienbrief_);
     }
     // Settings tab.
     {

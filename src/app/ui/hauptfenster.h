@@ -27,6 +27,7 @@ class TForm3;
 class TForm_Feiertage_usw;
 class TGast_Maske;
 class TKalender_Seite;
+class TSerienbrief_Seite;
 class TForm_Filter;
 class TForm_Formel;
 class Suchformel;
@@ -75,6 +76,7 @@ public:
     TForm3* kurbeitragsrechner() const { return kurbeitragsrechner_; }
     TGast_Maske* gastmaske() const { return gastmaske_; }
     TKalender_Seite* kalender() const { return kalender_; }
+    TSerienbrief_Seite* serienbrief() const { return serienbrief_; }
     // The holiday table of the run (the calendar reads it) and its dialog, both made at start.
     Ferien_Tabelle& ferien_tabelle() { return *ferien_tabelle_; }
     TForm_Feiertage_usw* feiertage_dialog() const { return feiertage_; }
@@ -122,6 +124,7 @@ private:
     TForm_Formel* formeleditor_ = nullptr;
     QTimer* uhr_ = nullptr;
     TKalender_Seite* kalender_ = nullptr;
+    TSerienbrief_Seite* serienbrief_ = nullptr;
 };
 
 }  // namespace bw

@@ -1,0 +1,40 @@
+// Separators as users type them ("#9", "||", "x#300") and list lines split at the written
+// separator, as the serial-letter output and its list window do with arbitrary values.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_hilfen.h"
+#include "selection/serienbrief.h"
+
+using namespace Qt::StringLiterals;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    using namespace bw;
+    const QString text = fuzz::Text_aus(daten, groesse);
+    // "typed separator|line"
+    const qsizetype strich = text.indexOf(u'|');
+    const QString getippt = strich >= 0 ? text.left(strich) : text;
+    const QString zeile = strich >= 0 ? text.mid(strich + 1) : text;
+
+    bool ok = false;
+    const QString geschrieben = Geschriebenes_Trennzeichen(getippt, &ok);
+    if (!getippt.contains(u'#')) BW_PRUEFEN(ok && geschrieben == getippt, fuzz::Zeigen(getippt));
+    if (ok && getippt.contains(u'#'))
+        BW_PRUEFEN(geschrieben.size() == 1 && geschrieben[0].unicode() <= 255, fuzz::Zeigen(getippt));
+    if (!ok) BW_PRUEFEN(geschrieben.isEmpty(), fuzz::Zeigen(getippt));
+
+    // The fields put together again give the line, less an empty last field.
+    for (const QString& trenner : {geschrieben, getippt}) {
+        const QStringList felder = Listenzeile_zerlegen(zeile, trenner);
+        if (trenner.isEmpty()) {
+            BW_PRUEFEN(felder == QStringList{zeile}, fuzz::Zeigen(zeile));
+            continue;
+        }
+        const QString zusammen = felder.join(trenner);
+        BW_PRUEFEN(zusammen == zeile || zusammen + trenner == zeile,
+                   fuzz::Zeigen(trenner) + u" "_s + fuzz::Zeigen(zeile));
+        BW_PRUEFEN(felder.size() <= zeile.count(trenner) + 1, fuzz::Zeigen(zeile));
+    }
+    return 0;
+}
