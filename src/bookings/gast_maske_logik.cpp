@@ -418,4 +418,15 @@ QMap<QString, QString> Gast_Anzeigetexte(const KundenDaten_Typ& gast, int b, con
     return t;
 }
 
+QString Gast_Anzeigetext(const KundenDaten_Typ& gast, int b, const MwSt_Typ& saetze, const QString& name) {
+    if (name == u"Label_K_Buchung_akt_Nr"_s) return QString::number(b);
+    if (name == u"Label_Anz_Naechte"_s)
+        return Naechte_Text(Gast_Feld_von(u"Edit_K_An_Reise"_s)->lesen(gast, b),
+                            Gast_Feld_von(u"Edit_K_Ab_Reise"_s)->lesen(gast, b));
+    // The rent sum, the computation and the tax lines are built from several fields.
+    if (name != u"Edit_K_Summe_Miete"_s)
+        if (const Gast_Feld* f = Gast_Feld_von(name)) return f->lesen(gast, b);
+    return Gast_Anzeigetexte(gast, b, saetze).value(name);
+}
+
 }  // namespace bw

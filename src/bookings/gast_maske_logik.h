@@ -87,6 +87,8 @@ void Berechnung_speichern(Mietzeit_Typ& buchung, const Berechnungsanzeige& anzei
 // field of the table, the rent sum, the nights, the stored computation and the value-added-tax
 // lines. The mask copies them; the serial-letter output writes them, so both say the same.
 QMap<QString, QString> Gast_Anzeigetexte(const KundenDaten_Typ& gast, int b, const MwSt_Typ& saetze);
+// One of these texts, computing no more than it needs.
+QString Gast_Anzeigetext(const KundenDaten_Typ& gast, int b, const MwSt_Typ& saetze, const QString& name);
 
 // ------------------------------------------------------------------ input mode and Enter
 

@@ -48,7 +48,8 @@ const std::array<const char16_t*, 11> maske_146 = {
     u"Label_Brutto_Summe",    u"Label_MwSt_Summe",      u"Label_Netto_Summe",
 };
 
-QString Maske(const Serienquelle& q, const char16_t* name) { return q.maske.value(QString::fromUtf16(name)); }
+QString Maske(const Serienquelle& q, const QString& name) { return q.maske ? q.maske(name) : QString(); }
+QString Maske(const Serienquelle& q, const char16_t* name) { return Maske(q, QString::fromUtf16(name)); }
 
 QString Fewo_Wert(int nr, const Haus_Fewo_DatenRec_Typ& f) {
     const auto person = [](const AnschriftenRec_Fewo_Typ& p, int i) -> QString {
@@ -191,7 +192,7 @@ QString Serienvariable_Wert(int nr, const Serienquelle& q) {
         static const std::array<const char16_t*, 4> teile = {u"Label_Saison_", u"Label_Naechte_",
                                                              u"Label_E_Preis_", u"Label_Preis_"};
         const QChar zeile = QChar(u'A' + (nr - 90) / 4);
-        return q.maske.value(QString::fromUtf16(teile[static_cast<std::size_t>((nr - 90) % 4)]) + zeile);
+        return Maske(q, QString::fromUtf16(teile[static_cast<std::size_t>((nr - 90) % 4)]) + zeile);
     }
     if (nr <= 145) return q.fewo ? Saison_Wert(nr, *q.fewo, q.jahr) : QString();
     return Maske(q, maske_146[static_cast<std::size_t>(nr - 146)]);
@@ -302,7 +303,7 @@ bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speic
     name_ = name;
     art_ = art;
     ok_ = false;
-    anhaengen_ = false;
+    puffer_.clear();
     datei_ = std::make_unique<Textdatei>();
     const QString pfad = Textdatei::Pfad(verzeichnis, name);
     const bool vorhanden = Textdatei::Dateigroesse(verzeichnis, name) >= 0;
@@ -321,12 +322,11 @@ bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speic
         Textdatei lesen;
         gelesen = lesen.lesen_oeffnen(Host_Pfad(pfad)) && lesen.Zeile_lesen(erste);
     }
-    if (!datei_->oeffnen(verzeichnis, name)) return false;
     if (!gelesen || erste.isEmpty()) {
         Info_Meldung(u"Die Datei   \""_s + name + u"\"   im Verzeichnis"_s,
                      u"\""_s + verzeichnis + u"\"  ist nicht vorhanden!"_s,
                      u"Eine leere Datei wurde eröffnet!"_s);
-        ok_ = datei_->Zeile_anhaengen(kopfzeile);
+        ok_ = datei_->neu(verzeichnis, name) && datei_->Zeile_schreiben(kopfzeile);
         return ok_;
     }
     if (erste != kopfzeile) {
@@ -335,20 +335,27 @@ bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speic
                      u"Mögliche Ursachen:\rGeänderte Variablenauswahl oder falsche Datei."_s);
         return false;
     }
-    anhaengen_ = true;
-    ok_ = true;
+    ok_ = datei_->anhaengen_oeffnen(verzeichnis, name);
+    return ok_;
+}
+
+// Lines go out in blocks: one write per block instead of one per booking.
+bool Seriendatei::schreiben(const QString& zeile) {
+    if (!ok_ || !datei_) return false;
+    puffer_.append(zeile);
+    if (puffer_.size() >= 4096) return schreiben_puffer();
     return true;
 }
 
-bool Seriendatei::schreiben(const QString& zeile) {
-    if (!ok_ || !datei_) return false;
-    // An appended file switches to appending with its first line and stays so.
-    ok_ = anhaengen_ ? datei_->Zeile_anhaengen(zeile) : datei_->Zeile_schreiben(zeile);
-    anhaengen_ = false;
+bool Seriendatei::schreiben_puffer() {
+    if (!ok_ || puffer_.isEmpty()) return ok_;
+    ok_ = datei_->Zeilen_schreiben(puffer_);
+    puffer_.clear();
     return ok_;
 }
 
 bool Seriendatei::abschliessen() {
+    schreiben_puffer();
     if (datei_ && datei_->offen() && !datei_->schliessen()) ok_ = false;
     datei_.reset();
     if (ok_) {

@@ -30,11 +30,11 @@ struct SerFkt_Was_Ausg_Mengentyp {
 };
 
 // Where the values of one booking come from: the current apartment, the guest, the texts the
-// guest mask shows for the booking (objectName -> text) and the year of the season variables.
+// guest mask shows for the booking (by objectName) and the year of the season variables.
 struct Serienquelle {
     const Haus_Fewo_DatenRec_Typ* fewo = nullptr;
     const KundenDaten_Typ* gast = nullptr;
-    QMap<QString, QString> maske;
+    std::function<QString(const QString& name)> maske;
     int buchung = 1;
     int jahr = 0;
 };
@@ -90,11 +90,13 @@ public:
     bool fehlerfrei() const { return ok_; }
 
 private:
+    bool schreiben_puffer();
+
     std::unique_ptr<Textdatei> datei_;
     QString verzeichnis_, name_;
     Speicherart art_ = Speicherart::File_neu;
+    QStringList puffer_;
     bool ok_ = false;
-    bool anhaengen_ = false;
 };
 
 }  // namespace bw

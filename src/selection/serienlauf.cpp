@@ -1,5 +1,8 @@
 #include "selection/serienlauf.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "bookings/gast_maske_logik.h"
 #include "platform/meldungen.h"
 #include "storage/speicher.h"
@@ -45,13 +48,27 @@ public:
     }
 
 private:
+    // The apartments of a run are read once each: a walk meets the same few apartments in
+    // thousands of bookings. The last one read stays the current apartment record.
+    const Haus_Fewo_DatenRec_Typ* Fewo(qint32 key) {
+        if (key == 0) return nullptr;
+        auto it = fewos_.find(key);
+        if (it == fewos_.end()) {
+            if (sp_.fewo().FeWo_Key != key) sp_.Fewo_laden_per_Schluessel(key);
+            std::unique_ptr<Haus_Fewo_DatenRec_Typ> kopie;
+            if (sp_.fewo().FeWo_Key == key) kopie = std::make_unique<Haus_Fewo_DatenRec_Typ>(sp_.fewo());
+            it = fewos_.emplace(key, std::move(kopie)).first;
+        }
+        return it->second.get();
+    }
+
     Serienquelle Quelle(const KundenDaten_Typ& gast, int slot) {
-        const qint32 key = Buchung(gast, slot).Fewo;
-        if (key != 0 && sp_.fewo().FeWo_Key != key) sp_.Fewo_laden_per_Schluessel(key);
         Serienquelle q;
-        q.fewo = key != 0 && sp_.fewo().FeWo_Key == key ? &sp_.fewo() : nullptr;
+        q.fewo = Fewo(Buchung(gast, slot).Fewo);
         q.gast = &gast;
-        q.maske = Gast_Anzeigetexte(gast, slot, sp_.system().MwSt);
+        q.maske = [&gast, slot, &saetze = sp_.system().MwSt](const QString& name) {
+            return Gast_Anzeigetext(gast, slot, saetze, name);
+        };
         q.buchung = slot;
         q.jahr = a_.jahr;
         return q;
@@ -85,6 +102,7 @@ private:
     const Serienlauf_Empfaenger& e_;
     const Seriendateien_Vorg_Rec_Typ& ser_;
     Seriendatei datei_;
+    std::unordered_map<qint32, std::unique_ptr<Haus_Fewo_DatenRec_Typ>> fewos_;
     int ausgegeben_ = 0;
 };
 

@@ -41,18 +41,23 @@ qint64 Natuerlicher_Wert(const QString& text) {
 
 bool Is_Datum(QString& text) {
     QString eingabe = Ohne_Blanks(text);
-    const QString heute = Datum_Text(Heute());
+    // Today is read only when the input needs it: a full date converts without the clock.
+    QString heute;
+    const auto heute_text = [&heute]() -> const QString& {
+        if (heute.isEmpty()) heute = Datum_Text(Heute());
+        return heute;
+    };
     if (eingabe == u"00"_s)
-        eingabe = heute;
+        eingabe = heute_text();
     else if (eingabe == u"ZeroDate"_s)
         eingabe = u"30.12.1899"_s;
-    const QString jahr_jetzt = heute.right(4);
+    const auto jahr_jetzt = [&heute_text] { return heute_text().right(4); };
 
     if (!eingabe.contains(u'.')) {
         const qsizetype n = eingabe.size();
         if (n >= 4 && n <= 8) {
             eingabe =
-                eingabe.left(2) + u'.' + eingabe.mid(2, 2) + u'.' + jahr_jetzt.left(8 - n) + eingabe.mid(4);
+                eingabe.left(2) + u'.' + eingabe.mid(2, 2) + u'.' + jahr_jetzt().left(8 - n) + eingabe.mid(4);
         }
     }
 
@@ -62,7 +67,7 @@ bool Is_Datum(QString& text) {
     const qsizetype punkt_2 = rest.indexOf(u'.');
     const QString monat = punkt_2 < 0 ? rest : rest.left(punkt_2);
     QString jahr = punkt_2 < 0 ? QString() : rest.mid(punkt_2 + 1);
-    if (jahr.isEmpty()) jahr = jahr_jetzt;
+    if (jahr.isEmpty()) jahr = jahr_jetzt();
 
     bool gueltig = !tag.isEmpty() && !monat.isEmpty();
     const qint64 t = std::max<qint64>(Natuerlicher_Wert(tag), 0);
@@ -83,7 +88,7 @@ bool Is_Datum(QString& text) {
     QString jahr_ziffern = jahr;
     if (jahr_ziffern.startsWith(u'+')) jahr_ziffern.remove(0, 1);
     if (jahr_ziffern.size() <= 3)
-        jahr = jahr_jetzt.left(4 - jahr_ziffern.size()) + jahr_ziffern;
+        jahr = jahr_jetzt().left(4 - jahr_ziffern.size()) + jahr_ziffern;
     else
         jahr = Vierstellig(int(j));
     // A short year checked as typed can complete to a year without 29 February ("29.2.4" in

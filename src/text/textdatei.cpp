@@ -45,6 +45,10 @@ bool Textdatei::neu(const QString& verzeichnis, const QString& name) {
     return oeffnen_mit(Host_Pfad(Pfad(verzeichnis, name)), QIODevice::ReadWrite | QIODevice::Truncate);
 }
 
+bool Textdatei::anhaengen_oeffnen(const QString& verzeichnis, const QString& name) {
+    return oeffnen_mit(Host_Pfad(Pfad(verzeichnis, name)), QIODevice::WriteOnly | QIODevice::Append);
+}
+
 bool Textdatei::lesen_oeffnen(const QString& host_pfad) {
     return oeffnen_mit(host_pfad, QIODevice::ReadOnly);
 }
@@ -52,6 +56,13 @@ bool Textdatei::lesen_oeffnen(const QString& host_pfad) {
 bool Textdatei::Zeile_schreiben(const QString& zeile) {
     if (!offen()) return false;
     const QByteArray bytes = Windows1252_kodieren(zeile) + QByteArrayLiteral("\r\n");
+    return datei_->write(bytes) == bytes.size() && datei_->flush();
+}
+
+bool Textdatei::Zeilen_schreiben(const QStringList& zeilen) {
+    if (!offen()) return false;
+    QByteArray bytes;
+    for (const QString& zeile : zeilen) bytes += Windows1252_kodieren(zeile) + QByteArrayLiteral("\r\n");
     return datei_->write(bytes) == bytes.size() && datei_->flush();
 }
 

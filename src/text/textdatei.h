@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace bw {
@@ -25,12 +26,16 @@ public:
     bool oeffnen(const QString& verzeichnis, const QString& name);
     // Creates the file empty, replacing an existing one.
     bool neu(const QString& verzeichnis, const QString& name);
+    // Opens the file for writing at its end, creating it when it does not exist.
+    bool anhaengen_oeffnen(const QString& verzeichnis, const QString& name);
     // Opens an existing file (host path) for reading only.
     bool lesen_oeffnen(const QString& host_pfad);
     bool offen() const { return datei_ && datei_->isOpen(); }
 
     // Writes the line at the current position.
     bool Zeile_schreiben(const QString& zeile);
+    // Several lines in one write.
+    bool Zeilen_schreiben(const QStringList& zeilen);
     // Reopens the file for appending and writes the line at its end.
     bool Zeile_anhaengen(const QString& zeile);
     // The next line without its line end; false at the end of the file.

@@ -79,9 +79,10 @@ TEST_F(Serienbrief, WerteAusWohnungMaskeUndSaisontabelle) {
     s5.Delta = 25;
     s5.Preis = 1234.5;
     quelle.jahr = 2026;
-    quelle.maske[u"Edit_K_An_Reise"_s] = u"01.07.2026"_s;
-    quelle.maske[u"Label_Preis_B"_s] = u"160,00"_s;
-    quelle.maske[u"Label_Netto_Summe"_s] = u"664,45"_s;
+    const QMap<QString, QString> maske = {{u"Edit_K_An_Reise"_s, u"01.07.2026"_s},
+                                          {u"Label_Preis_B"_s, u"160,00"_s},
+                                          {u"Label_Netto_Summe"_s, u"664,45"_s}};
+    quelle.maske = [&maske](const QString& name) { return maske.value(name); };
     Buchung(*gast, 3).BStatus = 1;
     quelle.buchung = 3;
 

@@ -203,8 +203,13 @@ TEST_F(GastMaske, KarteikarteNurWennErlaubtMitDenAngezeigtenTexten) {
     // The serial-letter output takes the same texts the mask shows.
     const auto anzeige = maske_->Anzeigetexte();
     const auto kern = Gast_Anzeigetexte(speicher_.gast(), maske_->Buchungsnummer(), speicher_.system().MwSt);
-    for (auto it = kern.begin(); it != kern.end(); ++it)
+    for (auto it = kern.begin(); it != kern.end(); ++it) {
         EXPECT_EQ(anzeige.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(
+            Gast_Anzeigetext(speicher_.gast(), maske_->Buchungsnummer(), speicher_.system().MwSt, it.key()),
+            it.value())
+            << it.key().toStdString();
+    }
     // What the mask shows is printed, even when it is not saved.
     setzen(u"Edit_K_Name_2"_s, u"Kunz"_s);
     Aufzeichnender_Drucker drucker{600};
