@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +33,7 @@ protected:
     SerienbriefSeite() {
         Programm_starten(speicher);
         QByteArray gaeste = test::Gast_Kopf() + test::Gastsatz(1, 5000, u"Adler"_s, u"Anna"_s) +
-                            test::Gastsatz(2, 5001, u"Berg"_s, u"Bernd"_s);
+                            test::Gastsatz(2, 5001, u"Berg"_s, u"Jürgen"_s);
         test::Datei_schreiben(umgebung.host(test::Gast_Pfad()), gaeste);
         listen.Aktivierung();
         filter = Anfangsfilter(46000);
@@ -132,10 +133,11 @@ TEST_F(SerienbriefSeite, DateiausgabeUebernimmtDieAuswahlInDieGruppe) {
     w<QPushButton>(u"SB_Ser_Ausgeben"_s)->click();
     EXPECT_EQ(filterdialoge, 1);
     EXPECT_FALSE(speicher.system().Seriendat.SerVar.Gr[0].Var[40]) << "taken over with the output";
-    EXPECT_EQ(Datei(u"AnAbreisedaten.csv"_s).join(u'|').toStdString(),
-              "Fewo_Wohn;K_Titel;K_Vorname;K_Name;K_Ort;K_Anreise;K_Abreise;K_Night| ;;Anna;Adler;;;;?| "
-              ";;Bernd;Berg;;;;?")
-        << "no dates: the nights show \"?\" as in the mask";
+    // Windows-1252, CR LF; without dates the nights show "?" as in the mask.
+    EXPECT_EQ(test::Datei_lesen(umgebung.host(u"C:\\Belegwerk_Files\\Seriendateien\\AnAbreisedaten.csv"_s)),
+              QByteArray("Fewo_Wohn;K_Titel;K_Vorname;K_Name;K_Ort;K_Anreise;K_Abreise;K_Night\r\n"
+                         " ;;Anna;Adler;;;;?\r\n"
+                         " ;;J\xFCrgen;Berg;;;;?\r\n"));
     EXPECT_TRUE(umgebung.meldungen.texte().last().startsWith(u"Die Datendatei wurde erstellt!"_s));
 
     // Cancelling the filter ends the run before anything is written.
@@ -157,15 +159,30 @@ TEST_F(SerienbriefSeite, AktuellerDatensatzOhneGastMeldetUndSchreibtNichts) {
     EXPECT_TRUE(Datei(u"AnAbreisedaten.csv"_s).isEmpty());
 }
 
-TEST_F(SerienbriefSeite, ListenausgabeFuelltDieTabelleUndSammeltDieSummen) {
+TEST_F(SerienbriefSeite, ListenausgabeFuelltDieTabelleUndIhreStatistikZeigtDieSummen) {
     int zeilen = -1;
+    QString zelle;
+    QString vermietungen;
     QTimer::singleShot(0, seite.get(), [&] {
-        zeilen = seite->liste()->tabelle()->rowCount();
+        QTableWidget* t = seite->liste()->tabelle();
+        zeilen = t->rowCount();
+        zelle = t->item(2, 4) ? t->item(2, 4)->text() : QString();
+        // The list's "Statistik" opens the statistics of the same run.
+        QTimer::singleShot(0, seite.get(), [&] {
+            for (QWidget* f : QApplication::topLevelWidgets()) {
+                if (f->objectName() != u"TStatistik"_s || !f->isVisible()) continue;
+                if (auto* l = f->findChild<QLabel*>(u"Label_Stat_Vermietungen"_s)) vermietungen = l->text();
+                if (auto* k = f->findChild<QPushButton*>(u"BB_Stat_Close"_s)) k->click();
+            }
+        });
+        seite->liste()->findChild<QPushButton*>(u"SB_Statistik"_s)->click();
         seite->liste()->findChild<QPushButton*>(u"SB_Close"_s)->click();
     });
     w<QPushButton>(u"SB_Ser_Filter_Ausgabe"_s)->click();
     EXPECT_EQ(zeilen, 3) << "header and two bookings";
+    EXPECT_EQ(zelle, u"Berg"_s);
     EXPECT_EQ(filter.Stat_Summen.GesMietungen, 2);
+    EXPECT_EQ(vermietungen, u"2"_s);
 }
 
 }  // namespace
