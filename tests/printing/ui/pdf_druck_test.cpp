@@ -60,6 +60,15 @@ TEST(PdfDruck, AbgebrochenerDateidialogBeginntKeinenDruck) {
     Drucker_installieren(&drucker);
     EXPECT_FALSE(Druckbeginn());
     EXPECT_FALSE(drucker.druckt());
+    EXPECT_TRUE(umgebung.meldungen.texte().isEmpty()) << "cancelled by the user: no message";
+
+    // A file that cannot be written: the user is told which and why, nothing starts.
+    umgebung.meldungen.dateien.append(umgebung.wurzel() + u"/fehlt/liste.pdf"_s);
+    EXPECT_FALSE(Druckbeginn());
+    EXPECT_FALSE(drucker.druckt());
+    ASSERT_EQ(umgebung.meldungen.texte().size(), 1);
+    EXPECT_EQ(umgebung.meldungen.texte()[0], u"Der Druck kann nicht beginnen:\r\r\n"_s + umgebung.wurzel() +
+                                                 u"/fehlt/liste.pdf kann nicht geschrieben werden."_s);
     Drucker_installieren(nullptr);
 }
 
