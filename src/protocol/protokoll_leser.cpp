@@ -101,7 +101,9 @@ QString Hinweis_ProtokollDatei_nicht_vorhanden_Text(const QString& name, const Q
 Protokoll_Leser::Protokoll_Leser() { zuruecksetzen(); }
 
 void Protokoll_Leser::zuruecksetzen() {
-    Dyn_File_Array.clear();
+    // The buffers keep their memory: the window reloads the file at every activation.
+    daten_.resize(0);
+    zeilen_.clear();
     Datei = OrgaRecDatei_Type{protokoll::Dateiverzeichnis(), protokoll::Dateiname(), 0, 0};
     Gast = GastDatenSatz_Rec_Typ();
 }
@@ -112,14 +114,16 @@ QString Protokoll_Leser::Dateipfad() const {
     return pfad + QLatin1Char('\\') + Datei.FName;
 }
 
-QStringView Protokoll_Leser::zeile(qint32 slot) const {
+QString Protokoll_Leser::zeile(qint32 slot) const {
     if (slot < 1 || slot > Datei.MaxSaetze) return {};
-    return Dyn_File_Array[static_cast<size_t>(slot)];
+    const auto [anfang, laenge] = zeilen_[static_cast<size_t>(slot - 1)];
+    return Windows1252_dekodieren(daten_.constData() + anfang, laenge);
 }
 
 Protokoll_Leser::Ergebnis Protokoll_Leser::Lese_Datei_komplett_ins_Dynamisches_Array(
     bool hinweis_bei_fehlen) {
-    Dyn_File_Array.assign(1, QString());
+    daten_.resize(0);
+    zeilen_.clear();
     Datei.MaxSaetze = 0;
     Datei.AktRec_Nr = 0;
     QString verzeichnis = Datei.Path;
@@ -142,20 +146,29 @@ Protokoll_Leser::Ergebnis Protokoll_Leser::Lese_Datei_komplett_ins_Dynamisches_A
             info.isDir() ? QStringLiteral("Unter diesem Namen liegt ein Verzeichnis.") : datei.errorString());
         return Ergebnis::Unlesbar;
     }
-    // One raw read; lines end at LF, a CR before it belongs to the line end.
-    const QByteArray daten = datei.readAll();
-    const char* anfang = daten.constData();
-    const char* ende = anfang + daten.size();
-    Dyn_File_Array.reserve(static_cast<size_t>(daten.count('\n')) + 2);
+    // One raw read into a buffer of the file's size; lines end at LF, a CR before it belongs
+    // to the line end.
+    daten_.resize(qMax<qint64>(datei.size(), 0));
+    qsizetype gelesen = 0;
+    while (gelesen < daten_.size()) {
+        const qint64 n = datei.read(daten_.data() + gelesen, daten_.size() - gelesen);
+        if (n <= 0) break;
+        gelesen += n;
+    }
+    daten_.resize(gelesen);
+    const char* const basis = daten_.constData();
+    const char* anfang = basis;
+    const char* const ende = basis + daten_.size();
+    // Protocol lines have well over 64 bytes; the vector grows if they are shorter.
+    zeilen_.reserve(static_cast<size_t>(daten_.size() / 64) + 1);
     while (anfang < ende) {
         const char* lf = static_cast<const char*>(memchr(anfang, '\n', static_cast<size_t>(ende - anfang)));
-        const char* zeilenende = lf ? lf : ende;
-        const char* textende = zeilenende;
+        const char* textende = lf ? lf : ende;
         if (textende > anfang && textende[-1] == '\r') --textende;
-        Dyn_File_Array.push_back(Windows1252_dekodieren(anfang, textende - anfang));
+        zeilen_.emplace_back(anfang - basis, textende - anfang);
         anfang = lf ? lf + 1 : ende;
     }
-    Datei.MaxSaetze = static_cast<qint32>(qMin<size_t>(Dyn_File_Array.size() - 1, 0x7fffffff));
+    Datei.MaxSaetze = static_cast<qint32>(qMin<size_t>(zeilen_.size(), 0x7fffffff));
     return Ergebnis::Gelesen;
 }
 

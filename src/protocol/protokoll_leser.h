@@ -1,8 +1,9 @@
 #pragma once
 
-// Reading the change protocol back: the whole file in memory, one text per line, and one line
+// Reading the change protocol back: the whole file in memory with the place of every line, and one line
 // cut into the named fields of its sections (format in protokoll_format.h). Never writes.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -58,8 +59,9 @@ public:
     enum class Ergebnis { Gelesen, Fehlt, Unlesbar };
     Ergebnis Lese_Datei_komplett_ins_Dynamisches_Array(bool hinweis_bei_fehlen = true);
 
-    // Slot 0 and slots outside 1..MaxSaetze are the empty text.
-    QStringView zeile(qint32 slot) const;
+    // The text of a slot, decoded from the bytes in memory; slot 0 and slots outside
+    // 1..MaxSaetze are the empty text.
+    QString zeile(qint32 slot) const;
     // Parses a slot into `Gast`.
     void zerlegen(qint32 slot) { Akt_Datensatz_Zerlegen_in_DatenRecGl(zeile(slot), Gast); }
     QString Dateipfad() const;
@@ -68,7 +70,11 @@ public:
     GastDatenSatz_Rec_Typ Gast;
 
 private:
-    std::vector<QString> Dyn_File_Array;
+    // The file as read, and per line (slot - 1) where it starts and how many bytes it has
+    // without its line end: loading costs little more than the read, a line is decoded
+    // when it is shown or tested.
+    QByteArray daten_;
+    std::vector<std::pair<qsizetype, qsizetype>> zeilen_;
 };
 
 // The text of the missing-file message for a directory and file name.

@@ -131,7 +131,7 @@ TEST_F(Leser, ZeilenUndZeilenenden) {
     for (const Fall& f : faelle) {
         laden(f.inhalt);
         QStringList zeilen;
-        for (qint32 i = 1; i <= leser.Datei.MaxSaetze; ++i) zeilen << leser.zeile(i).toString();
+        for (qint32 i = 1; i <= leser.Datei.MaxSaetze; ++i) zeilen << leser.zeile(i);
         EXPECT_EQ(zeilen, f.zeilen) << f.inhalt.toHex().constData();
         EXPECT_TRUE(leser.zeile(0).isEmpty());
         EXPECT_TRUE(leser.zeile(leser.Datei.MaxSaetze + 1).isEmpty());

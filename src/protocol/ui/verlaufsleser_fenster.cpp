@@ -598,9 +598,10 @@ void Verlaufsleser_Fenster::Schritt_einfach(Schritt befehl) {
 void Verlaufsleser_Fenster::Schritt_gefiltert(bool auf) {
     const auto treffer =
         Search_and_Get_Next_or_Previous(leser_, auf, Kopffilter_aus_Maske(), Aenderungsfilter_aus_Maske());
-    if (treffer) leser_.Datei.AktRec_Nr = *treffer;
-    // The shown line is parsed again: the search left the last tested line in the record.
-    Protokolldatensatz_in_Maske_ausgeben(leser_.Datei.AktRec_Nr);
+    // Without a hit the display stays as it is.
+    if (!treffer) return;
+    leser_.Datei.AktRec_Nr = *treffer;
+    Protokolldatensatz_in_Maske_ausgeben(*treffer);
 }
 
 void Verlaufsleser_Fenster::Verknuepfung_faerben() {
