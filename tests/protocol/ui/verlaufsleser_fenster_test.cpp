@@ -132,7 +132,15 @@ TEST_F(Verlaufsleser, BlaetternUndFiltern) {
     k<QCheckBox>("CB_F_Ort")->click();
     k<QCheckBox>("CB_F_AnReise")->click();
     EXPECT_TRUE(k<QCheckBox>("CB_F_Ort")->font().bold());
+    k<QCheckBox>("CB_F_Zusatz_A")->click();  // a box without the style change, off again
+    k<QCheckBox>("CB_F_Zusatz_A")->click();
+    EXPECT_FALSE(k<QCheckBox>("CB_F_Zusatz_A")->font().italic());
+    k<QCheckBox>("CB_F_Ort")->click();
+    EXPECT_TRUE(k<QCheckBox>("CB_F_Ort")->font().italic());
+    k<QCheckBox>("CB_F_Ort")->click();
     klick("RB_F_Veraend_UND");
+    EXPECT_EQ(k<QLabel>("Label_F_UND")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(k<QLabel>("Label_F_ODER")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     klick("BitBtn_Set_Satz_0");
     klick("BB_Up");
     EXPECT_EQ(text("Label_ProtSatzNr"), u"0"_s);
