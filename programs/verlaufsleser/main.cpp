@@ -1,18 +1,21 @@
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
-// The protocol viewer; its display, filters and navigation join its main window.
+#include "platform/ui/qt_meldungen.h"
+#include "protocol/ui/verlaufsleser_fenster.h"
+
+// The protocol viewer: reads the change protocol Belegwerk writes, never writes anything.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verlaufsleser"));
-    QMainWindow fenster;
-    fenster.setObjectName(QStringLiteral("Form_Verlaufsleser"));
-    fenster.setWindowTitle(QStringLiteral("Verlaufsleser - Änderungsprotokoll der Gastdaten"));
-    auto* hinweis = new QLabel(QStringLiteral("Änderungsprotokoll der Gastdaten"), &fenster);
-    hinweis->setAlignment(Qt::AlignCenter);
-    fenster.setCentralWidget(hinweis);
-    fenster.resize(900, 600);
-    fenster.show();
-    return QApplication::exec();
+    int ergebnis = 0;
+    {
+        bw::Verlaufsleser_Fenster fenster;
+        bw::Qt_Meldungen meldungen(&fenster);
+        bw::Meldungen_setzen(&meldungen);
+        fenster.resize(1280, 860);
+        fenster.show();
+        ergebnis = QApplication::exec();
+        bw::Meldungen_setzen(nullptr);
+    }
+    return ergebnis;
 }

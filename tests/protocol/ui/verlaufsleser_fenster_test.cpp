@@ -1,0 +1,175 @@
+#include "protocol/ui/verlaufsleser_fenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "platform/uhr.h"
+#include "protocol/protokoll_schreiber.h"
+#include "support/test_umgebung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bw::test {
+namespace {
+
+class Verlaufsleser : public ::testing::Test {
+protected:
+    // Three saves of Belegwerk: a new guest Meier, then her town, then a booking of Otto.
+    void Protokoll_schreiben() {
+        auto alt = std::make_unique<KundenDaten_Typ>();
+        auto neu = std::make_unique<KundenDaten_Typ>();
+        Protokoll_Schreiber schreiber;
+        const Fewo_Namensgeber fewo = [](qint32) { return u"Seeblick"_s; };
+        neu->Adr.Name.setzen(u"Meier"_s);
+        schreiber.Protokoll_Vorzustand_sichern(*alt);
+        ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo, 1));
+
+        alt->RecNr_Akt = 1;
+        alt->Gast__Key = 11;
+        alt->Erzeugung = Tageszahl(QDateTime(QDate(2019, 3, 1), QTime(23, 59)));
+        alt->Aenderung = alt->Erzeugung;
+        alt->Adr.Name.setzen(u"Meier"_s);
+        *neu = *alt;
+        neu->Adr.Ort.setzen(u"Kiel"_s);
+        schreiber.Protokoll_Vorzustand_sichern(*alt);
+        ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo, 1));
+
+        alt->RecNr_Akt = 2;
+        alt->Gast__Key = 12;
+        alt->Adr.Name.setzen(u"Otto"_s);
+        *neu = *alt;
+        Buchung(*neu, 1).Anreise = Tageszahl(QDate(2026, 7, 1));
+        schreiber.Protokoll_Vorzustand_sichern(*alt);
+        ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo, 1));
+    }
+    template <typename T>
+    T* k(const char* name) {
+        T* w = fenster.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) {
+        if (auto* l = fenster.findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+        return k<QLineEdit>(name)->text();
+    }
+    void klick(const char* name) { k<QAbstractButton>(name)->click(); }
+
+    Testumgebung umgebung;
+    Verlaufsleser_Fenster fenster;
+};
+
+TEST_F(Verlaufsleser, BlaetternUndFiltern) {
+    Protokoll_schreiben();
+    fenster.Init();
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
+    EXPECT_EQ(fenster.leser().Datei.MaxSaetze, 3);
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"0"_s);
+    EXPECT_EQ(text("Label_alter_Name"), u"-- "_s);
+    EXPECT_EQ(fenster.windowTitle(),
+              u"Protokollausgabe - Fewo-Vermietung-Verwaltung     Vers. 3.04 (Beta)"_s);
+    EXPECT_EQ(text("Label_ProtDatei_PfadName"), u"C:\\Belegwerk_Files\\System\\BProtGFile1.bpro1"_s);
+
+    klick("BB_Vor");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"1"_s);
+    EXPECT_EQ(text("Label_alter_Name"), u"Ein neuer Gastdatensatz wurde erstellt! "_s);
+    EXPECT_EQ(text("Label_alter_Vorname"), u"Dieser wurde an die Gastdatei angehängt! "_s);
+    EXPECT_EQ(text("Edit_Name"), u"Dateneing.  "_s);
+    EXPECT_EQ(k<QLabel>("Label_Akt_Rec_Nr")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(k<QLineEdit>("Edit_Ort")->palette().color(QPalette::Text), QColor(136, 0, 0));
+
+    klick("BB_Letzter");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"3"_s);
+    EXPECT_EQ(text("Label_Anreise"), u"Dateneing.  "_s);
+    EXPECT_EQ(text("Label_Akt_BuchungsNr"), u"1 "_s);
+    EXPECT_EQ(text("Label_alter_Name"), u"Otto "_s);
+    klick("BB_Vor");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"3"_s) << "clamped at the last line";
+    klick("BB_Zurueck");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"2"_s);
+    EXPECT_EQ(text("Edit_Ort"), u"Dateneing.  "_s);
+    EXPECT_EQ(text("Label_Dat_Erstellt"), u"01.03.2019-23:59 "_s);
+
+    // Name filter ME: only the old name of line 2 begins with it (line 1 is new, without one).
+    k<QCheckBox>("CB_Name")->click();
+    EXPECT_TRUE(k<QLineEdit>("ED_Name")->isEnabled());
+    QTest::keyClicks(k<QLineEdit>("ED_Name"), u"me"_s);
+    EXPECT_EQ(k<QLineEdit>("ED_Name")->text(), u"ME"_s);
+    klick("BitBtn_Set_Satz_0");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"0"_s);
+    klick("BB_Up");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"2"_s);
+    klick("BB_Up");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"2"_s) << "no later hit: the display stays";
+    EXPECT_EQ(text("Edit_Ort"), u"Dateneing.  "_s) << "and shows line 2, not the last line tested";
+
+    // A date typed short is completed; created before 01.03.2019 excludes line 2.
+    k<QCheckBox>("CB_Name")->click();
+    k<QCheckBox>("CB_DSatz_Erstellt")->click();
+    klick("RB_erstellt_vor");
+    EXPECT_FALSE(k<QLineEdit>("ED_Satz_erstellt_2")->isEnabled());
+    auto* datum = k<QLineEdit>("ED_Satz_erstellt_1");
+    QTest::keyClicks(datum, u"28x,2,2019"_s);
+    QTest::keyClick(datum, Qt::Key_Return);
+    EXPECT_EQ(datum->text(), u"28.02.2019"_s);
+    klick("BitBtn_Set_Satz_0");
+    klick("BB_Up");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"0"_s) << "line 1 was created at the save in 2026";
+    datum->setText(u"0103"_s);
+    QTest::keyClick(datum, Qt::Key_Return);
+    EXPECT_EQ(datum->text(), u"01.03.2026"_s);
+    klick("BB_Up");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"2"_s);
+
+    // Change filter AND over Ort and Anreise: no line changed both.
+    k<QCheckBox>("CB_DSatz_Erstellt")->click();
+    k<QCheckBox>("CB_F_Ort")->click();
+    k<QCheckBox>("CB_F_AnReise")->click();
+    EXPECT_TRUE(k<QCheckBox>("CB_F_Ort")->font().bold());
+    k<QCheckBox>("CB_F_Zusatz_A")->click();  // a box without the style change, off again
+    k<QCheckBox>("CB_F_Zusatz_A")->click();
+    EXPECT_FALSE(k<QCheckBox>("CB_F_Zusatz_A")->font().italic());
+    k<QCheckBox>("CB_F_Ort")->click();
+    EXPECT_TRUE(k<QCheckBox>("CB_F_Ort")->font().italic());
+    k<QCheckBox>("CB_F_Ort")->click();
+    klick("RB_F_Veraend_UND");
+    EXPECT_EQ(k<QLabel>("Label_F_UND")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(k<QLabel>("Label_F_ODER")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    klick("BitBtn_Set_Satz_0");
+    klick("BB_Up");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"0"_s);
+    klick("RB_F_Veraend_ODER");
+    klick("BB_Up");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"2"_s);
+    klick("BB_Up");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"3"_s);
+    klick("BB_down");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"2"_s);
+}
+
+TEST_F(Verlaufsleser, FehlendeDateiWirdNurEinmalGemeldet) {
+    fenster.Init();
+    fenster.Init();
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_TRUE(umgebung.meldungen.texte()[0].startsWith(u">>>   Protokolldatei Ladefehler   <<<"_s));
+    EXPECT_EQ(fenster.leser().Datei.MaxSaetze, 0);
+    klick("BB_Letzter");
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"0"_s);
+
+    // Found again, then missing again: reported again.
+    Protokoll_schreiben();
+    fenster.Init();
+    EXPECT_EQ(fenster.leser().Datei.MaxSaetze, 3);
+    ASSERT_TRUE(QFile::remove(umgebung.host(Protokoll_Schreiber::Dateipfad())));
+    fenster.Init();
+    EXPECT_EQ(umgebung.meldungen.eintraege.size(), 2);
+}
+
+}  // namespace
+}  // namespace bw::test
