@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         bw::Verlaufsleser_Fenster fenster;
         bw::Qt_Meldungen meldungen(&fenster);
         bw::Meldungen_setzen(&meldungen);
-        fenster.resize(1280, 860);
+        // The pages need about 1450 x 720 pixels; on smaller screens they scroll.
+        fenster.resize(1470, 800);
         fenster.show();
         ergebnis = QApplication::exec();
         bw::Meldungen_setzen(nullptr);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -83,8 +84,17 @@ Verlaufsleser_Fenster::Verlaufsleser_Fenster(QWidget* eltern) : QMainWindow(elte
     setObjectName(QStringLiteral("Form_Verlaufsleser"));
     reiter_ = new Protokoll_Reiterfeld(this);
     reiter_->setObjectName(QStringLiteral("PageControl1"));
-    reiter_->addTab(Ausgabeseite_bauen(), QStringLiteral("  -->  Protokolldatei - Ausgabe  <--  "));
-    reiter_->addTab(Filterseite_bauen(), QStringLiteral("     -->   Filter:  Gast-Suchvorgaben  <--       "));
+    // The pages scroll on screens smaller than their fields need.
+    const auto rollbar = [](QWidget* seite) {
+        auto* rolle = new QScrollArea;
+        rolle->setWidget(seite);
+        rolle->setWidgetResizable(true);
+        rolle->setFrameShape(QFrame::NoFrame);
+        return rolle;
+    };
+    reiter_->addTab(rollbar(Ausgabeseite_bauen()), QStringLiteral("  -->  Protokolldatei - Ausgabe  <--  "));
+    reiter_->addTab(rollbar(Filterseite_bauen()),
+                    QStringLiteral("     -->   Filter:  Gast-Suchvorgaben  <--       "));
     reiter_->addTab(Hilfeseite_bauen(),
                     QStringLiteral("        -->    Hilfe - Beschreibung     <--        "));
     setCentralWidget(reiter_);
