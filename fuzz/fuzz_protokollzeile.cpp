@@ -13,6 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace bw;
     static Aufzeichnende_Meldungen meldungen;
+    // Messages of earlier inputs would pile up over millions of runs.
+    meldungen.leeren();
     Meldungen_setzen(&meldungen);
     const QString zeile = Windows1252_dekodieren(reinterpret_cast<const char*>(daten), qsizetype(groesse));
 
