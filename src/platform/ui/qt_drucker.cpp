@@ -22,13 +22,6 @@ namespace bw {
 
 namespace {
 
-QColor Farbe(Systemfarbe f) { return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
-
-Systemfarbe Systemwert(const QColor& c) {
-    return static_cast<Systemfarbe>(c.red()) | (static_cast<Systemfarbe>(c.green()) << 8) |
-           (static_cast<Systemfarbe>(c.blue()) << 16);
-}
-
 void Farbfeld_zeigen(QPushButton* knopf, const QColor& farbe) {
     knopf->setStyleSheet(QStringLiteral("background-color: %1;").arg(farbe.name()));
 }
@@ -36,6 +29,13 @@ void Farbfeld_zeigen(QPushButton* knopf, const QColor& farbe) {
 const QString pdf_name = QStringLiteral("PDF");
 
 }  // namespace
+
+QColor Qt_Farbe(Systemfarbe f) { return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
+
+Systemfarbe Systemwert(const QColor& c) {
+    return static_cast<Systemfarbe>(c.red()) | (static_cast<Systemfarbe>(c.green()) << 8) |
+           (static_cast<Systemfarbe>(c.blue()) << 16);
+}
 
 Qt_Drucker::Qt_Drucker()
     : eigener_(std::make_unique<QPrinter>(QPrinter::HighResolution)), printer_(eigener_.get()) {
@@ -150,7 +150,7 @@ void Qt_Drucker::Schrift_setzen(const Druckerschrift& s) {
 
 void Qt_Drucker::Text_ausgeben(int x, int y, const QString& text) {
     if (!maler_.isActive()) return;
-    maler_.setPen(Farbe(schrift_.farbe));
+    maler_.setPen(Qt_Farbe(schrift_.farbe));
     maler_.drawText(QPoint(x, y + maler_.fontMetrics().ascent()), text);
 }
 
@@ -161,7 +161,7 @@ int Qt_Drucker::Textbreite(const QString& text) const {
 int Qt_Drucker::Texthoehe(const QString&) const { return QFontMetrics(qfont(), printer_).height(); }
 
 void Qt_Drucker::stift_anwenden() {
-    maler_.setPen(QPen(Farbe(stift_.farbe), stift_.breite, Qt::SolidLine));
+    maler_.setPen(QPen(Qt_Farbe(stift_.farbe), stift_.breite, Qt::SolidLine));
     maler_.setBrush(Qt::NoBrush);
 }
 
@@ -184,7 +184,7 @@ void Qt_Drucker::Rechteck(const QRect& r) {
 }
 
 void Qt_Drucker::Flaeche(const QRect& r, Systemfarbe farbe) {
-    if (maler_.isActive()) maler_.fillRect(r, Farbe(farbe));
+    if (maler_.isActive()) maler_.fillRect(r, Qt_Farbe(farbe));
 }
 
 void Qt_Drucker::Text_im_Rechteck(const QRect& ausschnitt, int x, int y, const QString& text) {
@@ -225,7 +225,7 @@ bool Qt_Drucker::Schriftauswahl_zeigen() {
     auto* farbknopf = new QPushButton(&dialog);
     farbknopf->setObjectName(QStringLiteral("Schriftfarbe"));
     farbknopf->setFixedSize(60, 24);
-    QColor farbe = Farbe(schrift_.farbe);
+    QColor farbe = Qt_Farbe(schrift_.farbe);
     Farbfeld_zeigen(farbknopf, farbe);
     QObject::connect(farbknopf, &QPushButton::clicked, &dialog, [&] {
         const QColor neu = QColorDialog::getColor(farbe, &dialog, QStringLiteral("Schriftfarbe"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 #include <QPrinter>
 #include <functional>
@@ -10,6 +11,10 @@
 class QWidget;
 
 namespace bw {
+
+// A system colour value (0x00BBGGRR) as a Qt colour and back.
+QColor Qt_Farbe(Systemfarbe f);
+Systemfarbe Systemwert(const QColor& c);
 
 // Draws with QPainter on a QPrinter: the printers CUPS reports and, as the last entry, "PDF",
 // which asks for a file name when a job begins.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/meldungen.h"
+#include "platform/ui/qt_drucker.h"
 #include "printing/adressvorgaben.h"
 #include "printing/druckereinstellungen.h"
 #include "text/ui/eingabefeld_filter.h"
@@ -17,8 +18,6 @@ using namespace Qt::StringLiterals;
 namespace bw {
 
 namespace {
-
-QColor Farbe(Systemfarbe f) { return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
 
 // Sets both boxes of a one-of-two choice, also when a stored record has neither or both.
 void Paar_setzen(QButtonGroup* gruppe, QCheckBox* a, bool an_a, QCheckBox* b, bool an_b) {
@@ -206,7 +205,7 @@ void TAdr_Druck::Druckerangaben_zeigen() {
     ui->Label_Druckername->setText(Druckername_Text(e));
     ui->Label_Schriftname->setText(e.FontName.text());
     QPalette farbe = ui->Label_Schriftfarbe->palette();
-    farbe.setColor(QPalette::Window, Farbe(static_cast<Systemfarbe>(e.FontColor)));
+    farbe.setColor(QPalette::Window, Qt_Farbe(static_cast<Systemfarbe>(e.FontColor)));
     ui->Label_Schriftfarbe->setPalette(farbe);
 
     // Orientation and printable area as the printer has them with the section's settings.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int Spaltenbreiten[] = {40, 280, 230, 230, 230};
 
-QColor Farbe(Systemfarbe f) { return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
-
 }  // namespace
 
 TAdrDrListe::TAdrDrListe(Speicher& speicher, QWidget* parent)
@@ -87,7 +85,7 @@ void TAdrDrListe::Informationen_zeigen() {
     ui->Label_Liste_Drucker->setText(Druckername_Text(e));
     ui->Label_Liste_Schrift->setText(Schrift_Text(e));
     QPalette farbe = ui->Label_Liste_Farbe->palette();
-    farbe.setColor(QPalette::Window, Farbe(static_cast<Systemfarbe>(e.FontColor)));
+    farbe.setColor(QPalette::Window, Qt_Farbe(static_cast<Systemfarbe>(e.FontColor)));
     ui->Label_Liste_Farbe->setPalette(farbe);
 
     const Fehler_Anzahl_Rec_Typ& f = AdrDruckRec_GL.Fehler;
