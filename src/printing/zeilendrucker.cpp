@@ -207,6 +207,33 @@ void Seitenfuss_drucken(const Rectangle_Typ& log, Fusszeile_Typ& fuss) {
     Schrift_zurueck(vorher);
 }
 
+Kopfzeile_Typ Grauer_Seitenkopf(const QString& text) {
+    return {true,
+            true,
+            text,
+            u'M',
+            QStringLiteral("Arial"),
+            0x808080,
+            Stil_Fett | Stil_Kursiv | Stil_Unterstrichen,
+            14};
+}
+
+Fusszeile_Typ Grauer_Seitenfuss(const QString& links, const QString& rechts) {
+    Fusszeile_Typ f;
+    f.vorhanden = true;
+    f.mit_Strich = true;
+    f.Text_links = links;
+    f.Text_Mitte = QStringLiteral("Seite ");
+    f.Text_Rechts = rechts;
+    f.PageNr = 1;
+    f.Page_NrArt_LMR = u'M';
+    f.FontName = QStringLiteral("Arial");
+    f.FontColor = 0x808080;
+    f.FontStyle = 0;
+    f.TextSize = 8;
+    return f;
+}
+
 void Fusszeile_setzen(DruckParameter_Rec& rec, bool mit_Strich, QChar art, int nummer, const QString& links,
                       const QString& mitte, const QString& rechts) {
     Fusszeile_Typ& f = rec.KF_Zeile.Fuss;

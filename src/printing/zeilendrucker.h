@@ -110,6 +110,12 @@ void Seitenkopf_drucken(const Rectangle_Typ& log, const Kopfzeile_Typ& kopf);
 // font; the page number counts on with each use.
 void Seitenfuss_drucken(const Rectangle_Typ& log, Fusszeile_Typ& fuss);
 
+// The grey page header of list and statistics printouts (centred, with rule, Arial 14 bold,
+// italic, underlined) and their page footer (rule, "Seite " and the number from 1 in the middle,
+// Arial 8).
+Kopfzeile_Typ Grauer_Seitenkopf(const QString& text);
+Fusszeile_Typ Grauer_Seitenfuss(const QString& links, const QString& rechts);
+
 void Fusszeile_setzen(DruckParameter_Rec& rec, bool mit_Strich, QChar art, int nummer, const QString& links,
                       const QString& mitte, const QString& rechts);
 

@@ -13,7 +13,6 @@ namespace bw {
 
 namespace {
 
-constexpr Systemfarbe grau = 0x808080;
 constexpr int Groesste_Schrift = 8;  // points
 const QString programm = u"Programm: Vermietung u. Verwaltung"_s;
 
@@ -23,30 +22,11 @@ QString Spalten(const QStringList& teile) { return teile.join(Spaltentrenner); }
 class Statistikdruck {
 public:
     Statistikdruck(const Privater_Ausg_Rec_Typ& r, const Listen& listen) : r_(r), listen_(listen) {
-        Kopfzeile_Typ& kopf = kf_.Kopf;
-        kopf.vorhanden = true;
-        kopf.mit_Strich = true;
-        kopf.KopfText = u"Statistik - Summen - Kontrollausgaben"_s;
-        kopf.Pos_LMR = u'M';
-        kopf.FontName = u"Arial"_s;
-        kopf.FontColor = grau;
-        kopf.FontStyle = Stil_Fett | Stil_Kursiv | Stil_Unterstrichen;
-        kopf.TextSize = 14;
-
+        kf_.Kopf = Grauer_Seitenkopf(u"Statistik - Summen - Kontrollausgaben"_s);
         const double jetzt = Jetzt();
-        Fusszeile_Typ& fuss = kf_.Fuss;
-        fuss.vorhanden = true;
-        fuss.mit_Strich = true;
-        fuss.Text_links =
-            u"Ausgabestand: "_s + Datum_tt_mm_jjjj(jetzt) + u"     Zeit: "_s + Zeit_hh_nn_ss(jetzt);
-        fuss.Text_Mitte = u"Seite "_s;
-        fuss.Text_Rechts = programm;
-        fuss.PageNr = 1;
-        fuss.Page_NrArt_LMR = u'M';
-        fuss.FontName = u"Arial"_s;
-        fuss.FontColor = grau;
-        fuss.FontStyle = 0;
-        fuss.TextSize = 8;
+        kf_.Fuss = Grauer_Seitenfuss(
+            u"Ausgabestand: "_s + Datum_tt_mm_jjjj(jetzt) + u"     Zeit: "_s + Zeit_hh_nn_ss(jetzt),
+            programm);
     }
 
     Druckfelder_Typ& seite() { return rec_.Dr_F; }

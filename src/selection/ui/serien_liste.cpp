@@ -31,7 +31,6 @@ namespace bw {
 
 namespace {
 
-constexpr Systemfarbe grau_128 = 0x808080;
 constexpr Systemfarbe knopfflaeche = 0xF0F0F0;
 const Seitenraender listenraender{5, 10, 1, 5};
 
@@ -247,8 +246,7 @@ TForm_SerDatAusg::TForm_SerDatAusg(Drucker_Datei_Rec_Typ& drucker, std::function
         accept();
     });
 
-    kf_.Kopf = {
-        true, true, QString(), u'M', u"Arial"_s, grau_128, Stil_Fett | Stil_Kursiv | Stil_Unterstrichen, 14};
+    kf_.Kopf = Grauer_Seitenkopf({});
     Reset_Ausgabe_StringGrid_SerienFkt();
 }
 
@@ -408,19 +406,9 @@ void TForm_SerDatAusg::Drucken() {
     Ausrichtung_speichern();
     Drucker_setzen(drucker_, Abschnitt_Liste);
     const QDateTime jetzt = Jetzt_Zeit();
-    kf_.Fuss = {};
-    kf_.Fuss.vorhanden = true;
-    kf_.Fuss.mit_Strich = true;
-    kf_.Fuss.Text_links = u"Ausgabestand: "_s + jetzt.date().toString(u"dd.MM.yyyy"_s) + u"   "_s +
-                          u"Zeit: "_s + jetzt.time().toString(u"hh:mm:ss"_s);
-    kf_.Fuss.Text_Mitte = u"Seite "_s;
-    kf_.Fuss.Text_Rechts = u"Belegwerk - Ferienwohnungen, Vermietung und Verwaltung"_s;
-    kf_.Fuss.PageNr = 1;
-    kf_.Fuss.Page_NrArt_LMR = u'M';
-    kf_.Fuss.FontName = u"Arial"_s;
-    kf_.Fuss.FontColor = grau_128;
-    kf_.Fuss.FontStyle = 0;
-    kf_.Fuss.TextSize = 8;
+    kf_.Fuss = Grauer_Seitenfuss(u"Ausgabestand: "_s + jetzt.date().toString(u"dd.MM.yyyy"_s) +
+                                     u"   Zeit: "_s + jetzt.time().toString(u"hh:mm:ss"_s),
+                                 u"Belegwerk - Ferienwohnungen, Vermietung und Verwaltung"_s);
     Druckfelder_Typ seite;
     Gitter_drucken(Gitter(), seite, kf_, listenraender, hoch_->isChecked(), 1.0, logicalDpiY());
     Druckerstart_setzen();
