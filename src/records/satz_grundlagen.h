@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -40,6 +41,15 @@ struct Key_Typ_Rec {
 };
 
 constexpr qint32 Kopfsatz_Schluessel = 1234567;
+
+// The key a record gets at the time t (day count with the time of day as fraction): the
+// fraction of fraction(t) x 10000, times 10^9. It runs through 0 .. 999 999 999 every
+// 8.64 seconds; one millisecond moves it by about 115 741.
+inline qint32 Schluessel_aus_Zeit(double t) {
+    const double tag = t - std::trunc(t);
+    const double x = tag * 10000.0;
+    return static_cast<qint32>(std::trunc((x - std::trunc(x)) * 1000000000.0));
+}
 
 // Fills a record with zero bytes.
 template <typename T>

@@ -362,10 +362,7 @@ bool Speicher::Neuer_Schluessel(int art) {
         if (!bestand) return false;
         // A clock that stands still could repeat a taken key for ever; give up after a while.
         for (int versuch = 0; versuch < 100000; ++versuch) {
-            const double jetzt = Jetzt();
-            const double tag = jetzt - std::trunc(jetzt);
-            const double x = tag * 10000.0;
-            const auto key = static_cast<qint32>(std::trunc((x - std::trunc(x)) * 1000000000.0));
+            const qint32 key = Schluessel_aus_Zeit(Jetzt());
             // 0 means "no apartment" in a booking, so it is never handed out.
             if (key == 0 || bestand->enthaelt(key)) continue;
             const qint64 offset = Dateiart_Tabelle(art).schluessel;

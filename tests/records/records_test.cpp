@@ -162,6 +162,54 @@ TEST(Satzlayout, Gast) {
     });
 }
 
+TEST(Satzlayout, Gast_260) {
+    using T = KundenDaten_260_Typ;
+    Layout_pruefen<T>({
+        ZAHL(T, RecNr_Akt, 0, 3),
+        ZAHL(T, Gast__Key, 4, 987654321),
+        ZAHL(T, Erzeugung, 8, 46188.4375),
+        ZAHL(T, Aenderung, 16, 46188.4375),
+        ZAHL(T, Anrede, 32, 2),
+        ZAHL(T, Titel, 33, 4),
+        TEXT(T, Vorname, 34, u"Jürgen"_s, QByteArray("J\xFCrgen")),
+        TEXT(T, Name, 65, u"Meißner"_s, QByteArray("Mei\xDFner")),
+        ZAHL(T, GeburtsDat, 96, 25000.0),
+        TEXT(T, Strasse, 104, u"Deichweg"_s, QByteArray("Deichweg")),
+        TEXT(T, Nr, 135, u"12a"_s, QByteArray("12a")),
+        TEXT(T, PLZ, 141, u"265480"_s, QByteArray("265480")),
+        TEXT(T, Ort, 148, u"Borkum"_s, QByteArray("Borkum")),
+        TEXT(T, Mail, 179, u"a@b.de"_s, QByteArray("a@b.de")),
+        TEXT(T, Telefon, 220, u"04922 1"_s, QByteArray("04922 1")),
+        TEXT(T, Rechn_Nr, 272, u"R-17"_s, QByteArray("R-17")),
+        ZAHL(T, GesMiete, 304, 700.5),
+        ZAHL(T, Zuschlag, 312, 20.0),
+        ZAHL(T, Kurbeitr, 320, 31.5),
+        ZAHL(T, GesKosten, 328, 752.0),
+        ZAHL(T, RNr_Datum, 352, 46100.0),
+        ZAHL(T, Zahlung_1, 360, 100.0),
+        ZAHL(T, ZahlZiel_1, 368, 46101.0),
+        ZAHL(T, Eingang_1, 376, 46102.0),
+        ZAHL(T, Zahlung_2, 384, 200.0),
+        ZAHL(T, ZahlZiel_2, 392, 46103.0),
+        ZAHL(T, Eingang_2, 400, 46104.0),
+        ZAHL(T, Restzahlung, 408, 452.0),
+        ZAHL(T, Ziel_Rest, 416, 46105.0),
+        ZAHL(T, Eing_Rest, 424, 46106.0),
+        TEXT(T, Bemerkung, 432, u"Hund €"_s, QByteArray("Hund \x80")),
+        ZAHL(T, Fewo.ID_Nr, 476, 4711),
+        ZAHL(T, Anreise, 480, 46190.0),
+        ZAHL(T, ABreise, 488, 46197.0),
+        ZAHL(T, BStatus, 496, 5),
+        TEXT(T, AnmeldeNr, 700, u"M-99"_s, QByteArray("M-99")),
+        ZAHL(T, Anz_Erw, 716, 2),
+        ZAHL(T, Anz_Kind, 717, 1),
+        ZAHL(T, Anz_Erm, 718, 3),
+        ZAHL(T, Anz_Gr_D, 719, 4),
+        ZAHL(T, Anz_Gr_E, 720, 5),
+        ZAHL(T, Anz_Frei, 721, 6),
+    });
+}
+
 TEST(Satzlayout, Ferienwohnung) {
     using T = Haus_Fewo_DatenRec_Typ;
     const int j5 = 1384 + 8 + 4 * 1344;  // year record 5
@@ -427,6 +475,18 @@ TEST(Kopfsatz, FormattexteSchluesselUndZeiten) {
     EXPECT_EQ(gast->Gast__Key, 1234567);
     EXPECT_EQ(g.mid(43, 22), erwartet("GastFile Vers. 5.3.01"));
     EXPECT_EQ(gast->Erzeugung, gast->Aenderung);
+
+    auto alt = std::make_unique<KundenDaten_260_Typ>();
+    std::memset(static_cast<void*>(alt.get()), 0x55, sizeof *alt);
+    Kopfsatz_bilden(*alt);
+    QByteArray a(reinterpret_cast<const char*>(alt.get()), sizeof *alt);
+    EXPECT_EQ(alt->Gast__Key, 1234567);
+    EXPECT_EQ(alt->RecNr_Akt, 0);
+    EXPECT_EQ(a.mid(34, 24), erwartet("GastFile ab Vers. 2.6.0"));
+    EXPECT_NE(alt->Erzeugung, 0);
+    EXPECT_EQ(alt->Erzeugung, alt->Aenderung);
+    a.replace(8, 16, QByteArray(16, 0)).replace(4, 4, QByteArray(4, 0)).replace(34, 24, QByteArray(24, 0));
+    EXPECT_EQ(a, QByteArray(sizeof *alt, 0));
 
     auto sys = std::make_unique<System_File_Rec_Typ>();
     Kopfsatz_bilden(*sys);
