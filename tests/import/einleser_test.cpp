@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "import/einleser.h"
+#include "import/ziele.h"
+#include "records/gast260_satz.h"
+#include "support/test_umgebung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bw {
+namespace {
+
+const QString Quelle = u"C:\\Belegwerk_Files\\Daten_Import\\Importdatei.csv"_s;
+const QString Ziel = u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2"_s;
+
+class EinleserTest : public ::testing::Test {
+protected:
+    void Quelle_schreiben(const QByteArray& inhalt, const QString& pfad = Quelle) {
+        const QString host = umgebung.host(pfad);
+        QDir().mkpath(QFileInfo(host).path());
+        QFile f(host);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    std::vector<KundenDaten_260_Typ> Gastdatei_lesen() {
+        QFile f(umgebung.host(Ziel));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.size() % Satzgroesse_Gast_260, 0);
+        std::vector<KundenDaten_260_Typ> saetze(std::size_t(bytes.size() / Satzgroesse_Gast_260));
+        std::memcpy(static_cast<void*>(saetze.data()), bytes.constData(), std::size_t(bytes.size()));
+        return saetze;
+    }
+    // Assigns element `element` to target `ziel`.
+    void Zuordnen(Einleser& e, int element, int ziel) {
+        e.Quelle_Pos = element;
+        e.Ziel_Pos = ziel;
+        ASSERT_TRUE(e.Zuordnen());
+    }
+
+    test::Testumgebung umgebung;
+};
+
+TEST_F(EinleserTest, FehlendeQuelleWirdGemeldetUndLaesstLeereTabellen) {
+    Einleser e;
+    EXPECT_EQ(e.Gastdatei(), Ziel);
+    EXPECT_FALSE(e.Laden());
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
+              u">>> Importdatei <<<\r\r\nDie angegebene Importdatei existiert nicht!\r\r\n"_s + Quelle +
+                  u"\r\r\nBitte wählen Sie eine aktuelle Importdatei!"_s);
+    EXPECT_TRUE(e.Elemente().isEmpty());
+    EXPECT_FALSE(e.Naechster_Satz());
+}
+
+TEST_F(EinleserTest, LadenBlaetternUndZuordnen) {
+    Quelle_schreiben("Name;Vorname;Ort;Anreise;Preis\r\nM\xFCller;Hans;Borkum\r\nMeier;Eva;Juist;1.5.2026;1.200,00\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    EXPECT_EQ(e.Trennz().Feld, u";"_s);
+    EXPECT_EQ(e.Felderanzahl(), 5);
+    EXPECT_EQ(e.Elemente(), QStringList({u"Name"_s, u"Vorname"_s, u"Ort"_s, u"Anreise"_s, u"Preis"_s}));
+    EXPECT_EQ(Zielanzahl(), 38);
+    EXPECT_EQ(e.Nicht_zugeordnet(), 38);
+
+    // The last assignment of a target wins; a target is needed; elements beyond the line are refused.
+    Zuordnen(e, 3, 7);
+    Zuordnen(e, 5, 7);
+    EXPECT_EQ(e.Zuordnung(7), 5);
+    e.Ziel_Pos = 0;
+    EXPECT_FALSE(e.Zuordnen());
+    e.Ziel_Pos = 8;
+    e.Quelle_Pos = 6;
+    EXPECT_FALSE(e.Zuordnen());
+    EXPECT_EQ(e.Zuordnung(8), 0);
+
+    ASSERT_TRUE(e.Naechster_Satz());
+    EXPECT_EQ(e.Akt_Line(), u"Müller;Hans;Borkum"_s);
+    EXPECT_EQ(e.Zielwert(7), QString());  // element 5 is missing in this line
+    ASSERT_TRUE(e.Naechster_Satz());
+    EXPECT_EQ(e.Zielwert(7), u"1.200,00"_s);
+    EXPECT_FALSE(e.Naechster_Satz());  // end of file: nothing changes
+    EXPECT_EQ(e.Element(2), u"Eva"_s);
+
+    e.Ziel_Pos = 7;
+    e.Zuordnung_loeschen();
+    EXPECT_EQ(e.Zuordnung(7), 0);
+
+    ASSERT_TRUE(e.Steuersatz());
+    EXPECT_EQ(e.Element(1), u"Name"_s);
+
+    // New separators clear every assignment.
+    Zuordnen(e, 1, 7);
+    e.Trennzeichen_uebernehmen(QString(), u"#59"_s, QString());
+    EXPECT_EQ(e.Trennz().Feld, u";"_s);
+    EXPECT_EQ(e.Nicht_zugeordnet(), 38);
+    e.Trennzeichen_uebernehmen(u"#34"_s, u"#9"_s, u"12345678901"_s);
+    EXPECT_EQ(e.Trennz().Start, u"\""_s);
+    EXPECT_EQ(e.Trennz().Feld, u"\t"_s);
+    EXPECT_EQ(e.Trennz().Stopp, u"12345678"_s);
+    EXPECT_TRUE(e.Elemente().isEmpty());
+}
+
+TEST_F(EinleserTest, PruefungenFragenUndNeinHaeltAn) {
+    Quelle_schreiben("Name\r\nA\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    Zuordnen(e, 1, 7);
+    umgebung.meldungen.antworten = {true, false};
+    EXPECT_FALSE(e.Pruefungen());
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 2);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
+              u">>> Zuordnung <<<\r\r\nEs sind 37 Elemente noch nicht zugeordnet worden!\r\r\n"
+              u"Wollen Sie mit dieser Konfiguration den Datenimport durchführen?"_s);
+    EXPECT_EQ(umgebung.meldungen.eintraege[1].text,
+              u">>> Ferienwohnungen <<<\r\r\nEs wurde noch keine eindeutige Ferienwohnungszuordnung eingegeben!"
+              u"\r\r\nWollen Sie dennoch den Datenimport durchführen?"_s);
+    EXPECT_FALSE(QFileInfo::exists(umgebung.host(Ziel)));
+    umgebung.meldungen.leeren();
+
+    // Everything assigned and an apartment row: no question.
+    for (int ziel = 1; ziel <= 38; ++ziel) Zuordnen(e, 1, ziel);
+    e.Zuweisung().Fewo.Zeilen[3].Wert = 4;
+    EXPECT_TRUE(e.Pruefungen());
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
+}
+
+// Answers every question of an import with Yes.
+void Alles_bejahen(test::Testumgebung& u) { u.meldungen.antworten = QList<bool>(5, true); }
+
+TEST_F(EinleserTest, ImportSchreibtKopfsatzUndEinenGastJeZeile) {
+    Quelle_schreiben(
+        "FeWo;Status;Anrede;Titel;Name;Vorname;Geb;PLZ;Anreise;Abreise;Erw;Miete;Bem\r\n"
+        "Haus Sonne;gebucht;Frau;Dr.;M\xFCller-L\xFC"
+        "denscheidt-Wolkenstein-Hohenberg;Eva;3.4.1970;265480-9;1. Mai 2026;08.05.26;2 Erw.;1.234,50 EUR;\x80 ok\r\n"
+        "Meer;storniert;Herr;;Meier;Jan;;;31.02.2026;;viele;gratis\r\n"
+        "Nord;reserviert\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    const int ziele[] = {1, 4, 5, 6, 7, 8, 9, 12, 2, 3, 19, 26, 25};
+    for (int i = 0; i < 13; ++i) Zuordnen(e, i + 1, ziele[i]);
+    auto& z = e.Zuweisung();
+    z.Fewo.Zeilen[0] = {u"Haus"_s, {}, 11};
+    z.Fewo.Zeilen[1] = {u"HausSonne"_s, {}, 12};
+    z.Fewo.Zeilen[2] = {u"Meer"_s, {}, 13};
+    z.Fewo.Modus = Im_Begriff;
+    z.Status.Modus = Am_Anfang;
+    z.Anrede.Modus = Am_Anfang;
+    z.Titel.Modus = Identisch;
+    Alles_bejahen(umgebung);
+    const Import_Ergebnis erg = e.Start();
+    EXPECT_TRUE(erg.geschrieben);
+    EXPECT_EQ(erg.Gaeste, 3);
+    EXPECT_EQ(erg.unlesbar, 3);  // 31.02.2026, "viele", "gratis"
+
+    const auto saetze = Gastdatei_lesen();
+    ASSERT_EQ(saetze.size(), 4u);
+    EXPECT_EQ(saetze[0].Gast__Key, 1234567);
+    EXPECT_EQ(saetze[0].Vorname.text(), u"GastFile ab Vers. 2.6.0"_s);
+    for (quint16 i = 0; i < 4; ++i) EXPECT_EQ(saetze[i].RecNr_Akt, i);
+
+    const KundenDaten_260_Typ& a = saetze[1];
+    EXPECT_EQ(a.Fewo.ID_Nr, 12);
+    EXPECT_EQ(a.Fewo.Potent_RecNr, 0);
+    EXPECT_EQ(a.BStatus, 0);
+    EXPECT_EQ(a.Anrede, 2);
+    EXPECT_EQ(a.Titel, 1);
+    EXPECT_EQ(a.Name.text(), u"Müller-Lüdenscheidt-Wolkenstein-Hohenberg"_s.left(30));
+    EXPECT_EQ(a.Name.Laenge, 30);
+    EXPECT_EQ(a.PLZ.text(), u"265480"_s);
+    EXPECT_EQ(a.GeburtsDat, Tageszahl(QDate(1970, 4, 3)));
+    EXPECT_EQ(a.Anreise, Tageszahl(QDate(2026, 5, 1)));
+    EXPECT_EQ(a.ABreise, Tageszahl(QDate(2026, 5, 8)));
+    EXPECT_EQ(a.Anz_Erw, 2);
+    EXPECT_EQ(a.GesMiete, 1234.5);
+    EXPECT_EQ(a.Bemerkung.bytes(), QByteArray("\x80 ok"));
+    EXPECT_EQ(a.Erzeugung, a.Aenderung);
+    EXPECT_EQ(a.Gast__Key, Schluessel_aus_Zeit(a.Erzeugung));
+    EXPECT_NE(a.Erzeugung, 0);
+
+    const KundenDaten_260_Typ& b = saetze[2];
+    EXPECT_EQ(b.Fewo.ID_Nr, 13);
+    EXPECT_EQ(b.BStatus, 2);
+    EXPECT_EQ(b.Anrede, 1);
+    EXPECT_EQ(b.Titel, 0);
+    EXPECT_EQ(b.Anreise, 0);
+    EXPECT_EQ(b.Anz_Erw, 0);
+    EXPECT_EQ(b.GesMiete, 0);
+
+    // A short line: missing elements are empty texts, unassigned targets stay zero.
+    const KundenDaten_260_Typ& c = saetze[3];
+    EXPECT_EQ(c.BStatus, 1);
+    EXPECT_EQ(c.Name.Laenge, 0);
+    EXPECT_EQ(c.Telefon.Laenge, 0);
+    const QByteArray rest(reinterpret_cast<const char*>(&c) + 722, Satzgroesse_Gast_260 - 722);
+    EXPECT_EQ(rest, QByteArray(rest.size(), 0));
+
+    // The message names the file and the unreadable values; the source is back at its heading.
+    const auto& m = umgebung.meldungen.eintraege.last();
+    EXPECT_EQ(m.art, Meldungsart::Info);
+    EXPECT_TRUE(m.text.startsWith(u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis "
+                                  u"gespeichert.\r\r\n"_s + Ziel))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.endsWith(u"(als 0 gespeichert): 3"_s)) << m.text.toStdString();
+    EXPECT_EQ(e.Element(1), u"FeWo"_s);
+}
+
+TEST_F(EinleserTest, ImportNachBlaetternUndNurKopfzeile) {
+    Quelle_schreiben("Name\r\nA\r\nB\r\nC\r\nD\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    Zuordnen(e, 1, 7);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(e.Naechster_Satz());
+    Alles_bejahen(umgebung);
+    e.Start();
+    auto saetze = Gastdatei_lesen();
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[1].Name.text(), u"D"_s);
+
+    // An existing guest file: No leaves it as it is.
+    umgebung.meldungen.leeren();
+    umgebung.meldungen.antworten = {true, true, false};
+    EXPECT_FALSE(e.Start().geschrieben);
+    EXPECT_EQ(umgebung.meldungen.eintraege.last().text,
+              u">>> Gastdatei <<<\r\r\nDie Gastdateidatei existiert !\r\r\nWollen Sie diese löschen ?"_s);
+    EXPECT_EQ(Gastdatei_lesen().size(), 2u);
+
+    // Only the heading: the header record alone, and the success message.
+    Quelle_schreiben("Name\r\n");
+    ASSERT_TRUE(e.Laden());
+    Zuordnen(e, 1, 7);
+    umgebung.meldungen.leeren();
+    Alles_bejahen(umgebung);
+    EXPECT_TRUE(e.Start().geschrieben);
+    EXPECT_EQ(Gastdatei_lesen().size(), 1u);
+    EXPECT_TRUE(umgebung.meldungen.eintraege.last().text.startsWith(u"Die Daten wurden importiert!"_s));
+}
+
+TEST_F(EinleserTest, NichtBeschreibbaresZielWirdGemeldet) {
+    Quelle_schreiben("Name\r\nA\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    // The guest file's name is taken by a directory.
+    ASSERT_TRUE(QDir().mkpath(umgebung.host(Ziel)));
+    Alles_bejahen(umgebung);
+    EXPECT_FALSE(e.Start().geschrieben);
+    const QString text = umgebung.meldungen.eintraege.last().text;
+    EXPECT_TRUE(text.startsWith(u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s + Ziel))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(u"importiert"_s));
+}
+
+TEST_F(EinleserTest, SchreibfehlerBeimAnhaengenWerdenGemeldet) {
+    if (!QFileInfo::exists(u"/dev/full"_s)) GTEST_SKIP() << "no /dev/full";
+    QString zeilen = u"Name\r\n"_s;
+    for (int i = 0; i < 100; ++i) zeilen += u"Gast "_s + QString::number(i) + u"\r\n"_s;
+    Quelle_schreiben(zeilen.toLatin1());
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    Zuordnen(e, 1, 7);
+    // Every write to the guest file fails: the disk is full.
+    ASSERT_TRUE(QFile::link(u"/dev/full"_s, umgebung.host(Ziel)));
+    Alles_bejahen(umgebung);
+    const Import_Ergebnis erg = e.Start();
+    EXPECT_FALSE(erg.geschrieben);
+    EXPECT_EQ(erg.nicht_geschrieben, 101);  // the header record and 100 guests
+    const auto& m = umgebung.meldungen.eintraege.last();
+    EXPECT_EQ(m.art, Meldungsart::Warnung);
+    EXPECT_TRUE(m.text.startsWith(u">>> Gastdatei <<<\r\r\n101 Datensätze konnten nicht geschrieben werden:\r\r\n"_s +
+                                  Ziel))
+        << m.text.toStdString();
+    EXPECT_EQ(e.Element(1), u"Name"_s);
+}
+
+TEST_F(EinleserTest, TestausgabeZeigtFelderanzahlSpalten) {
+    Quelle_schreiben("a;b;c\r\n1;2;3;4;5\r\n6\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    Zuordnen(e, 2, 7);
+    e.Trennzeichen_uebernehmen(QString(), u";"_s, QString());
+    Zuordnen(e, 2, 7);
+    const Testausgabe_Daten d = e.Testausgabe_lesen();
+    EXPECT_EQ(d.Spalten, 4);
+    ASSERT_EQ(d.Zeilen.size(), 3);
+    EXPECT_EQ(d.Zeilen[0], QStringList({u"0"_s, u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(d.Zeilen[1], QStringList({u"1"_s, u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(d.Zeilen[2], QStringList({u"2"_s, u"6"_s, QString(), QString()}));
+    // Afterwards the source is at its heading again, separators and assignment kept.
+    EXPECT_EQ(e.Element(1), u"a"_s);
+    EXPECT_EQ(e.Zuordnung(7), 2);
+    EXPECT_TRUE(e.Naechster_Satz());
+    EXPECT_EQ(e.Element(4), u"4"_s);
+}
+
+}  // namespace
+}  // namespace bw
