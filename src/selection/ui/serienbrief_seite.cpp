@@ -23,6 +23,7 @@
 #include "selection/ui/statistik_fenster.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
+#include "text/ui/hilfefenster.h"
 #include "text/ui/steuerelement.h"
 
 using namespace Qt::StringLiterals;
@@ -415,19 +416,9 @@ void TSerienbrief_Seite::Statistik_zeigen() {
 }
 
 void TSerienbrief_Seite::Hilfe() {
-    QDialog fenster(this);
-    fenster.setObjectName(u"Hilfe_Serienbrief"_s);
-    fenster.setWindowTitle(u"Hilfe - Listen - Statistiken - Ausgaben"_s);
-    auto* l = new QVBoxLayout(&fenster);
-    auto* text = new QPlainTextEdit(Serienbrief_Hilfetext().join(u'\n'), &fenster);
-    text->setReadOnly(true);
-    l->addWidget(text);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, &fenster);
-    connect(knoepfe, &QDialogButtonBox::rejected, &fenster, &QDialog::reject);
-    l->addWidget(knoepfe);
-    fenster.resize(760, 560);
-    fenster.move(umgebung_.Fensterposition() + QPoint(60, 60));
-    fenster.exec();
+    Hilfetext_zeigen(this, u"Hilfe_Serienbrief"_s, u"Hilfe - Listen - Statistiken - Ausgaben"_s,
+                     Serienbrief_Hilfetext().join(u'\n'), QSize(760, 560),
+                     umgebung_.Fensterposition() + QPoint(60, 60));
 }
 
 }  // namespace bw
