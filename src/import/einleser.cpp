@@ -96,8 +96,8 @@ void Einleser::Quelle_setzen(const QString& pfad) {
 
 bool Einleser::Datei_waehlen() {
     Schliessen();
-    const auto gewaehlt = Meldungen_aktuell().datei_waehlen(Host_Pfad(Verzeichnis_von(quelle_)),
-                                                            u"Importdateien (*.csv *.txt);;Alle Dateien (*)"_s);
+    const auto gewaehlt = Meldungen_aktuell().datei_waehlen(
+        Host_Pfad(Verzeichnis_von(quelle_)), u"Importdateien (*.csv *.txt);;Alle Dateien (*)"_s);
     if (!gewaehlt) return false;
     Quelle_setzen(Windows_Pfad(*gewaehlt));
     Laden();
@@ -121,10 +121,10 @@ bool Einleser::Laden() {
     std::fill(relationen_.begin(), relationen_.end(), 0);
     if (!QFileInfo::exists(Host_Pfad(quelle_))) {
         Schliessen();
-        Meldungen_aktuell().zeigen(Meldungsart::Warnung, u">>> Importdatei <<<"_s + CRCRLF +
-                                                             u"Die angegebene Importdatei existiert nicht!"_s +
-                                                             CRCRLF + quelle_ + CRCRLF +
-                                                             u"Bitte wählen Sie eine aktuelle Importdatei!"_s);
+        Meldungen_aktuell().zeigen(Meldungsart::Warnung,
+                                   u">>> Importdatei <<<"_s + CRCRLF +
+                                       u"Die angegebene Importdatei existiert nicht!"_s + CRCRLF + quelle_ +
+                                       CRCRLF + u"Bitte wählen Sie eine aktuelle Importdatei!"_s);
         return false;
     }
     if (!Oeffnen()) {
@@ -199,18 +199,21 @@ int Einleser::Nicht_zugeordnet() const {
 bool Einleser::Pruefungen() {
     bool weiter = true;
     if (const int offen = Nicht_zugeordnet(); offen > 0) {
-        weiter = Meldungen_aktuell().fragen(u">>> Zuordnung <<<"_s + CRCRLF + u"Es sind "_s + QString::number(offen) +
-                                            u" Elemente noch nicht zugeordnet worden!"_s + CRCRLF +
-                                            u"Wollen Sie mit dieser Konfiguration den Datenimport durchführen?"_s) &&
+        weiter = Meldungen_aktuell().fragen(
+                     u">>> Zuordnung <<<"_s + CRCRLF + u"Es sind "_s + QString::number(offen) +
+                     u" Elemente noch nicht zugeordnet worden!"_s + CRCRLF +
+                     u"Wollen Sie mit dieser Konfiguration den Datenimport durchführen?"_s) &&
                  weiter;
     }
     const auto& fewo = zuweisung_.Fewo.Zeilen;
-    const bool fewo_da =
-        std::any_of(fewo.begin(), fewo.end(), [](const Zuweisungszeile& z) { return z.Wert != 0 || !z.Quelle.isEmpty(); });
+    const bool fewo_da = std::any_of(fewo.begin(), fewo.end(), [](const Zuweisungszeile& z) {
+        return z.Wert != 0 || !z.Quelle.isEmpty();
+    });
     if (!fewo_da) {
-        weiter = Meldungen_aktuell().fragen(u">>> Ferienwohnungen <<<"_s + CRCRLF +
-                                            u"Es wurde noch keine eindeutige Ferienwohnungszuordnung eingegeben!"_s +
-                                            CRCRLF + u"Wollen Sie dennoch den Datenimport durchführen?"_s) &&
+        weiter = Meldungen_aktuell().fragen(
+                     u">>> Ferienwohnungen <<<"_s + CRCRLF +
+                     u"Es wurde noch keine eindeutige Ferienwohnungszuordnung eingegeben!"_s + CRCRLF +
+                     u"Wollen Sie dennoch den Datenimport durchführen?"_s) &&
                  weiter;
     }
     return weiter;
@@ -221,15 +224,15 @@ Import_Ergebnis Einleser::Start() {
     if (!Pruefungen()) return ergebnis;
     const QString host = Host_Pfad(ziel_);
     if (QFileInfo::exists(host) &&
-        !Meldungen_aktuell().fragen(u">>> Gastdatei <<<"_s + CRCRLF + u"Die Gastdateidatei existiert !"_s + CRCRLF +
-                                    u"Wollen Sie diese löschen ?"_s))
+        !Meldungen_aktuell().fragen(u">>> Gastdatei <<<"_s + CRCRLF + u"Die Gastdateidatei existiert !"_s +
+                                    CRCRLF + u"Wollen Sie diese löschen ?"_s))
         return ergebnis;
 
     Gastdatei_Schreiber datei(host);
     if (!datei.anlegen()) {
         Meldungen_aktuell().zeigen(Meldungsart::Warnung, u">>> Gastdatei <<<"_s + CRCRLF +
-                                                             u"Die Gastdatei kann nicht angelegt werden:"_s + CRCRLF +
-                                                             ziel_ + CRCRLF + datei.fehler());
+                                                             u"Die Gastdatei kann nicht angelegt werden:"_s +
+                                                             CRCRLF + ziel_ + CRCRLF + datei.fehler());
         return ergebnis;
     }
     auto satz = std::make_unique<KundenDaten_260_Typ>();
@@ -261,17 +264,18 @@ Import_Ergebnis Einleser::Start() {
 
     if (!ok) {
         Meldungen_aktuell().zeigen(Meldungsart::Warnung,
-                                   u">>> Gastdatei <<<"_s + CRCRLF + QString::number(ergebnis.nicht_geschrieben) +
-                                       u" Datensätze konnten nicht geschrieben werden:"_s + CRCRLF + ziel_ + CRCRLF +
-                                       datei.fehler());
+                                   u">>> Gastdatei <<<"_s + CRCRLF +
+                                       QString::number(ergebnis.nicht_geschrieben) +
+                                       u" Datensätze konnten nicht geschrieben werden:"_s + CRCRLF + ziel_ +
+                                       CRCRLF + datei.fehler());
         return ergebnis;
     }
-    Meldungen_aktuell().zeigen(Meldungsart::Info,
-                               u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis gespeichert."_s +
-                                   CRCRLF + ziel_ + CRCRLF + u"Importierte Gäste: "_s +
-                                   QString::number(ergebnis.Gaeste) + u"\r\n"_s +
-                                   u"Nicht lesbare Anzahlen, Beträge und Daten (als 0 gespeichert): "_s +
-                                   QString::number(ergebnis.unlesbar));
+    Meldungen_aktuell().zeigen(
+        Meldungsart::Info,
+        u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis gespeichert."_s +
+            CRCRLF + ziel_ + CRCRLF + u"Importierte Gäste: "_s + QString::number(ergebnis.Gaeste) +
+            u"\r\n"_s + u"Nicht lesbare Anzahlen, Beträge und Daten (als 0 gespeichert): "_s +
+            QString::number(ergebnis.unlesbar));
     return ergebnis;
 }
 
@@ -283,7 +287,8 @@ Testausgabe_Daten Einleser::Testausgabe_lesen() {
         QStringList reihe;
         reihe.reserve(daten.Spalten);
         reihe.append(QString::number(daten.Zeilen.size()));
-        for (int i = 0; i + 1 < daten.Spalten; ++i) reihe.append(i < elemente.size() ? elemente[i] : QString());
+        for (int i = 0; i + 1 < daten.Spalten; ++i)
+            reihe.append(i < elemente.size() ? elemente[i] : QString());
         daten.Zeilen.append(reihe);
     };
     zeile_aufnehmen(akt_line_);

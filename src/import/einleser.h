@@ -23,7 +23,7 @@ struct Import_Ergebnis {
     bool geschrieben = false;  // the guest file was written without a failure
     qint64 Gaeste = 0;         // guests written
     qint64 nicht_geschrieben = 0;
-    qint64 unlesbar = 0;       // count, money and date texts stored as 0
+    qint64 unlesbar = 0;  // count, money and date texts stored as 0
 };
 
 // Rows of the test display: row number and the first Felderanzahl elements of each line.

@@ -82,6 +82,11 @@ QString Code_Notation(const QString& eingabe) {
     return eingabe.left(raute) + QChar(char16_t(code)) + eingabe.mid(ende);
 }
 
+QString Code_Anzeige(const QString& text) {
+    if (text.size() == 1 && text[0].unicode() < 32) return u"#"_s + QString::number(text[0].unicode());
+    return text;
+}
+
 bool Trennzeichen_erkennen(const QString& zeile, Trennzeichen_Fund& fund, bool mit_Anfuehrung) {
     if (zeile.isEmpty()) return false;
     std::array<int, 48> anzahl{};

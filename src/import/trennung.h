@@ -20,6 +20,10 @@ constexpr int Trennz_Laenge = 8;
 // the first "#" counts, the text around it stays. A "#" without digits stays a "#".
 QString Code_Notation(const QString& eingabe);
 
+// A sequence as its edit shows it: a single control character in the "#" notation ("#9"),
+// any other text as it is, so that taking the edit back gives the same sequence.
+QString Code_Anzeige(const QString& text);
+
 // The separator of a heading line: the most frequent of the 48 candidate characters, the earlier
 // one on equal counts, and the number of fields (its count + 1). False for an empty line.
 // Unless quotes are off, quoted parts of the line and the quotes themselves are not counted.

@@ -22,8 +22,8 @@ int Monatsname(QStringView rest) {
     static const struct {
         QStringView name;
         int monat;
-    } namen[] = {{u"Jan", 1}, {u"Feb", 2}, {u"Mär", 3}, {u"Mar", 3}, {u"Apr", 4},  {u"Mai", 5},
-                 {u"May", 5}, {u"Jun", 6}, {u"Jul", 7}, {u"Aug", 8}, {u"Sep", 9},  {u"Okt", 10},
+    } namen[] = {{u"Jan", 1},  {u"Feb", 2},  {u"Mär", 3},  {u"Mar", 3}, {u"Apr", 4}, {u"Mai", 5},
+                 {u"May", 5},  {u"Jun", 6},  {u"Jul", 7},  {u"Aug", 8}, {u"Sep", 9}, {u"Okt", 10},
                  {u"Oct", 10}, {u"Nov", 11}, {u"Dez", 12}, {u"Dec", 12}};
     int monat = 0;
     for (const auto& n : namen)
@@ -123,6 +123,50 @@ bool Passt(const QString& zeile, const QString& quelle, quint8 modus) {
         default:
             return false;
     }
+}
+
+namespace {
+
+// Calls f with the table of a kind; T is the tables, const or not.
+template <typename T, typename F>
+void Mit_Tabelle(T& t, Zuweisungsart art, F&& f) {
+    switch (art) {
+        case Zuweisungsart::Fewo:
+            return f(t.Fewo);
+        case Zuweisungsart::Status:
+            return f(t.Status);
+        case Zuweisungsart::Anrede:
+            return f(t.Anrede);
+        case Zuweisungsart::Titel:
+            return f(t.Titel);
+    }
+}
+
+}  // namespace
+
+QList<Zuweisung_Zelle> Zuweisung_Texte(const Array_indirekte_Zuweisung_Typ& t, Zuweisungsart art) {
+    QList<Zuweisung_Zelle> zellen;
+    Mit_Tabelle(t, art, [&](const auto& tabelle) {
+        for (const Zuweisungszeile& z : tabelle.Zeilen) {
+            if (art == Zuweisungsart::Fewo)
+                zellen.append({z.Wert != 0 ? QString::number(z.Wert) : QString(), z.Quelle});
+            else
+                zellen.append({z.Ziel, z.Quelle});
+        }
+    });
+    return zellen;
+}
+
+void Zuweisung_uebernehmen(Array_indirekte_Zuweisung_Typ& t, Zuweisungsart art,
+                           const QList<Zuweisung_Zelle>& zellen, quint8 modus) {
+    Mit_Tabelle(t, art, [&](auto& tabelle) {
+        tabelle.Modus = modus;
+        for (qsizetype i = 0; i < zellen.size() && i < qsizetype(tabelle.Zeilen.size()); ++i) {
+            Zuweisungszeile& z = tabelle.Zeilen[std::size_t(i)];
+            z.Quelle = zellen[i].Spalte_1;
+            if (art == Zuweisungsart::Fewo) z.Wert = Ganzzahl_lesen(zellen[i].Spalte_0);
+        }
+    });
 }
 
 Array_indirekte_Zuweisung_Typ Indirekte_Zuweisung_Vorgabe() {

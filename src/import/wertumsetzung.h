@@ -3,6 +3,7 @@
 // Conversion of source texts into counts, money and dates, and the indirect assignment
 // tables that turn texts into apartment IDs, status, salutation and title numbers.
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -42,8 +43,8 @@ qint32 Ganzzahl_lesen(const QString& text);
 enum Vergleichsart : quint8 { Vergleich_offen = 0, Identisch = 1, Am_Anfang = 2, Im_Begriff = 3 };
 
 struct Zuweisungszeile {
-    QString Quelle;  // the text as the source file has it
-    QString Ziel;    // the target name (unused for apartments)
+    QString Quelle;   // the text as the source file has it
+    QString Ziel;     // the target name (unused for apartments)
     qint32 Wert = 0;  // apartment ID, status, salutation or title number
 };
 
@@ -70,6 +71,19 @@ Array_indirekte_Zuweisung_Typ Indirekte_Zuweisung_Vorgabe();
 // Blanks removed, a..z in capitals; other characters stay.
 QString Vergleichstext(const QString& text);
 bool Passt(const QString& zeile_normiert, const QString& quelle_normiert, quint8 modus);
+
+// The four tables as their dialog shows them: column 0 is the apartment ID in decimal (empty
+// for 0) or the target name, column 1 the source text.
+enum class Zuweisungsart { Fewo, Status, Anrede, Titel };
+struct Zuweisung_Zelle {
+    QString Spalte_0;
+    QString Spalte_1;
+};
+QList<Zuweisung_Zelle> Zuweisung_Texte(const Array_indirekte_Zuweisung_Typ& t, Zuweisungsart art);
+// "OK": the match mode, for apartments both columns (an ID that is not a number is 0), for the
+// other tables only the source texts.
+void Zuweisung_uebernehmen(Array_indirekte_Zuweisung_Typ& t, Zuweisungsart art,
+                           const QList<Zuweisung_Zelle>& zellen, quint8 modus);
 
 template <int N>
 qint32 Zuweisungstabelle<N>::suchen(const QString& text) const {

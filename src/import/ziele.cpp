@@ -107,7 +107,8 @@ int Zielanzahl() {
     return n;
 }
 
-bool Ziel_setzen(KundenDaten_260_Typ& satz, int nr, const QString& text, const Array_indirekte_Zuweisung_Typ& zuweisung) {
+bool Ziel_setzen(KundenDaten_260_Typ& satz, int nr, const QString& text,
+                 const Array_indirekte_Zuweisung_Typ& zuweisung) {
     if (nr < 1 || nr > int(Ziele().size())) return false;
     return Ziele()[std::size_t(nr - 1)].setzen(satz, text, zuweisung);
 }

@@ -60,7 +60,8 @@ TEST_F(EinleserTest, FehlendeQuelleWirdGemeldetUndLaesstLeereTabellen) {
 }
 
 TEST_F(EinleserTest, LadenBlaetternUndZuordnen) {
-    Quelle_schreiben("Name;Vorname;Ort;Anreise;Preis\r\nM\xFCller;Hans;Borkum\r\nMeier;Eva;Juist;1.5.2026;1.200,00\r\n");
+    Quelle_schreiben(
+        "Name;Vorname;Ort;Anreise;Preis\r\nM\xFCller;Hans;Borkum\r\nMeier;Eva;Juist;1.5.2026;1.200,00\r\n");
     Einleser e;
     ASSERT_TRUE(e.Laden());
     EXPECT_EQ(e.Trennz().Feld, u";"_s);
@@ -118,9 +119,10 @@ TEST_F(EinleserTest, PruefungenFragenUndNeinHaeltAn) {
     EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
               u">>> Zuordnung <<<\r\r\nEs sind 37 Elemente noch nicht zugeordnet worden!\r\r\n"
               u"Wollen Sie mit dieser Konfiguration den Datenimport durchführen?"_s);
-    EXPECT_EQ(umgebung.meldungen.eintraege[1].text,
-              u">>> Ferienwohnungen <<<\r\r\nEs wurde noch keine eindeutige Ferienwohnungszuordnung eingegeben!"
-              u"\r\r\nWollen Sie dennoch den Datenimport durchführen?"_s);
+    EXPECT_EQ(
+        umgebung.meldungen.eintraege[1].text,
+        u">>> Ferienwohnungen <<<\r\r\nEs wurde noch keine eindeutige Ferienwohnungszuordnung eingegeben!"
+        u"\r\r\nWollen Sie dennoch den Datenimport durchführen?"_s);
     EXPECT_FALSE(QFileInfo::exists(umgebung.host(Ziel)));
     umgebung.meldungen.leeren();
 
@@ -138,7 +140,8 @@ TEST_F(EinleserTest, ImportSchreibtKopfsatzUndEinenGastJeZeile) {
     Quelle_schreiben(
         "FeWo;Status;Anrede;Titel;Name;Vorname;Geb;PLZ;Anreise;Abreise;Erw;Miete;Bem\r\n"
         "Haus Sonne;gebucht;Frau;Dr.;M\xFCller-L\xFC"
-        "denscheidt-Wolkenstein-Hohenberg;Eva;3.4.1970;265480-9;1. Mai 2026;08.05.26;2 Erw.;1.234,50 EUR;\x80 ok\r\n"
+        "denscheidt-Wolkenstein-Hohenberg;Eva;3.4.1970;265480-9;1. Mai 2026;08.05.26;2 Erw.;1.234,50 "
+        "EUR;\x80 ok\r\n"
         "Meer;storniert;Herr;;Meier;Jan;;;31.02.2026;;viele;gratis\r\n"
         "Nord;reserviert\r\n");
     Einleser e;
@@ -204,8 +207,10 @@ TEST_F(EinleserTest, ImportSchreibtKopfsatzUndEinenGastJeZeile) {
     // The message names the file and the unreadable values; the source is back at its heading.
     const auto& m = umgebung.meldungen.eintraege.last();
     EXPECT_EQ(m.art, Meldungsart::Info);
-    EXPECT_TRUE(m.text.startsWith(u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis "
-                                  u"gespeichert.\r\r\n"_s + Ziel))
+    EXPECT_TRUE(
+        m.text.startsWith(u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis "
+                          u"gespeichert.\r\r\n"_s +
+                          Ziel))
         << m.text.toStdString();
     EXPECT_TRUE(m.text.endsWith(u"(als 0 gespeichert): 3"_s)) << m.text.toStdString();
     EXPECT_EQ(e.Element(1), u"FeWo"_s);
@@ -251,7 +256,8 @@ TEST_F(EinleserTest, NichtBeschreibbaresZielWirdGemeldet) {
     Alles_bejahen(umgebung);
     EXPECT_FALSE(e.Start().geschrieben);
     const QString text = umgebung.meldungen.eintraege.last().text;
-    EXPECT_TRUE(text.startsWith(u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s + Ziel))
+    EXPECT_TRUE(
+        text.startsWith(u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s + Ziel))
         << text.toStdString();
     EXPECT_FALSE(text.contains(u"importiert"_s));
 }
@@ -272,8 +278,8 @@ TEST_F(EinleserTest, SchreibfehlerBeimAnhaengenWerdenGemeldet) {
     EXPECT_EQ(erg.nicht_geschrieben, 101);  // the header record and 100 guests
     const auto& m = umgebung.meldungen.eintraege.last();
     EXPECT_EQ(m.art, Meldungsart::Warnung);
-    EXPECT_TRUE(m.text.startsWith(u">>> Gastdatei <<<\r\r\n101 Datensätze konnten nicht geschrieben werden:\r\r\n"_s +
-                                  Ziel))
+    EXPECT_TRUE(m.text.startsWith(
+        u">>> Gastdatei <<<\r\r\n101 Datensätze konnten nicht geschrieben werden:\r\r\n"_s + Ziel))
         << m.text.toStdString();
     EXPECT_EQ(e.Element(1), u"Name"_s);
 }

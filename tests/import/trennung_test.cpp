@@ -16,10 +16,10 @@ TEST(Trennzeichen, ErkennungNachHaeufigkeitUndReihenfolge) {
     const Fall faelle[] = {
         {u"Name;Vorname;Ort"_s, u";"_s, 3},
         {u"Name;Vorname;Ort;"_s, u";"_s, 4},
-        {u"a\tb;c\td;e"_s, u"\t"_s, 3},       // as many tabs as semicolons: the tab
+        {u"a\tb;c\td;e"_s, u"\t"_s, 3},  // as many tabs as semicolons: the tab
         {u"a,b,c;d"_s, u","_s, 3},
-        {u"NameVornameOrt"_s, QString(QChar(0)), 1},  // no candidate: code 0
-        {u"Preis µ"_s, u" "_s, 2},             // the blank comes before µ
+        {u"NameVornameOrt"_s, QString(QChar(0)), 1},         // no candidate: code 0
+        {u"Preis µ"_s, u" "_s, 2},                           // the blank comes before µ
         {u"\"Name;Vorname\",\"Ort\",\"PLZ\""_s, u","_s, 3},  // quoted parts do not count
     };
     for (const Fall& f : faelle) {
@@ -41,9 +41,15 @@ TEST(Trennzeichen, ErkennungNachHaeufigkeitUndReihenfolge) {
 
 TEST(Trennzeichen, CodeNotation) {
     const std::pair<QString, QString> faelle[] = {
-        {u"#9"_s, u"\t"_s},       {u"#59"_s, u";"_s},      {u"x#59y"_s, u"x;y"_s},
-        {u"#"_s, u"#"_s},         {u"#a"_s, u"#a"_s},      {u"#34#34"_s, u"\"#34"_s},  // only the first
-        {u"#315"_s, u";"_s},      {u";"_s, u";"_s},        {u"#0"_s, QString(QChar(0))},
+        {u"#9"_s, u"\t"_s},
+        {u"#59"_s, u";"_s},
+        {u"x#59y"_s, u"x;y"_s},
+        {u"#"_s, u"#"_s},
+        {u"#a"_s, u"#a"_s},
+        {u"#34#34"_s, u"\"#34"_s},  // only the first
+        {u"#315"_s, u";"_s},
+        {u";"_s, u";"_s},
+        {u"#0"_s, QString(QChar(0))},
         {u"#99999999999999999999999"_s, QString(QChar(char16_t(99999999 % 256)))},
     };
     for (const auto& [ein, aus] : faelle) {
@@ -71,9 +77,9 @@ TEST(Zerlegen, ElementeMitUndOhneSequenzen) {
         {QString(), semikolon, {}},
         {u"a;b"_s, ohne_feld, {u"a;b"_s}},
         {u"\"a;b\""_s, anfuehrung, {u"a"_s, u"b"_s}},
-        {u"a;b\""_s, anfuehrung, {}},               // no leading quote
-        {u"\"a;b"_s, anfuehrung, {}},               // no end sequence
-        {u"\"a\";\"b\""_s, anfuehrung, {}},         // the first end sequence is not at the end
+        {u"a;b\""_s, anfuehrung, {}},        // no leading quote
+        {u"\"a;b"_s, anfuehrung, {}},        // no end sequence
+        {u"\"a\";\"b\""_s, anfuehrung, {}},  // the first end sequence is not at the end
         {u"[a;b]"_s, klammern, {u"a"_s, u"b"_s}},
         {u"[a;b];"_s, klammern, {}},
         // Quotes, unless a sequence is the quote: separators inside, "" inside, quotes removed.

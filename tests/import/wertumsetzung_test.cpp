@@ -40,8 +40,8 @@ TEST(Wertumsetzung, Anzahlen) {
         bool unlesbar;
     };
     const Fall faelle[] = {
-        {u"2 Erw."_s, 2, false}, {u"0"_s, 0, false},      {u"255"_s, 255, false}, {u"1.000"_s, 0, true},
-        {u"256"_s, 0, true},     {u"-2"_s, 0, true},      {u"keine"_s, 0, true},  {QString(), 0, false},
+        {u"2 Erw."_s, 2, false}, {u"0"_s, 0, false},   {u"255"_s, 255, false}, {u"1.000"_s, 0, true},
+        {u"256"_s, 0, true},     {u"-2"_s, 0, true},   {u"keine"_s, 0, true},  {QString(), 0, false},
         {u"   "_s, 0, false},    {u"3-4"_s, 3, false},
     };
     for (const Fall& f : faelle) {
@@ -59,9 +59,15 @@ TEST(Wertumsetzung, Betraege) {
         bool unlesbar;
     };
     const Fall faelle[] = {
-        {u"1.234,50 EUR"_s, 1234.5, false}, {u"-12,5"_s, -12.5, false}, {u"12-15"_s, 12.0, false},
-        {u"€ 99"_s, 99.0, false},           {u",5"_s, 0.5, false},      {u"1,2,3"_s, 0.0, true},
-        {u"-"_s, 0.0, true},                {u","_s, 0.0, true},        {u"gratis"_s, 0.0, true},
+        {u"1.234,50 EUR"_s, 1234.5, false},
+        {u"-12,5"_s, -12.5, false},
+        {u"12-15"_s, 12.0, false},
+        {u"€ 99"_s, 99.0, false},
+        {u",5"_s, 0.5, false},
+        {u"1,2,3"_s, 0.0, true},
+        {u"-"_s, 0.0, true},
+        {u","_s, 0.0, true},
+        {u"gratis"_s, 0.0, true},
         {QString(), 0.0, false},
     };
     for (const Fall& f : faelle) {
@@ -88,8 +94,8 @@ TEST(Wertumsetzung, Daten) {
         {u"1.2.3"_s, QDate(2023, 2, 1), false},
         {u"29.02.2024"_s, QDate(2024, 2, 29), false},
         {u"31.02.2019"_s, QDate(), true},
-        {u"5.Monat.2019"_s, QDate(), true},  // no month: no digits and no name
-        {u"05.03."_s, QDate(), true},         // no year
+        {u"5.Monat.2019"_s, QDate(), true},      // no month: no digits and no name
+        {u"05.03."_s, QDate(), true},            // no year
         {u"05.03.2019 14:30"_s, QDate(), true},  // the time runs into the year
         {u"2019-03-05"_s, QDate(), true},
         {u"unbekannt"_s, QDate(), true},
@@ -118,7 +124,8 @@ TEST(IndirekteZuweisung, VorgabenUndVergleichsarten) {
     EXPECT_EQ(t.Status.suchen(u"ungeklärt"_s), 5);
     // "gebucht" is 0 anyway: a non-matching row and a match of row 1 both give 0.
     t.Status.Zeilen[0].Wert = 9;
-    for (const QString& s : {u"gebucht"_s, u"Gebucht "_s, u"GEBUCHT (fest)"_s}) EXPECT_EQ(t.Status.suchen(s), 9) << s.toStdString();
+    for (const QString& s : {u"gebucht"_s, u"Gebucht "_s, u"GEBUCHT (fest)"_s})
+        EXPECT_EQ(t.Status.suchen(s), 9) << s.toStdString();
     EXPECT_EQ(t.Status.suchen(u"vorgebucht"_s), 0);
     t.Status.Modus = Im_Begriff;
     EXPECT_EQ(t.Status.suchen(u"vorgebucht"_s), 9);
