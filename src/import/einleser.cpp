@@ -19,8 +19,10 @@ namespace {
 const QString Gastdatei_Name = u"BKundenFile.BwG2"_s;
 const QString CRCRLF = u"\r\r\n"_s;
 
-QString Verzeichnis_von(const QString& pfad) {
+// The directory of a path with the separator its form uses ("\\" Windows, "/" host).
+QString Verzeichnis_von(const QString& pfad, QChar* trenner = nullptr) {
     const qsizetype strich = std::max(pfad.lastIndexOf(u'\\'), pfad.lastIndexOf(u'/'));
+    if (trenner) *trenner = strich < 0 ? QChar(u'\\') : pfad[strich];
     return strich < 0 ? QString() : pfad.left(strich);
 }
 
@@ -91,7 +93,9 @@ Einleser::~Einleser() = default;
 
 void Einleser::Quelle_setzen(const QString& pfad) {
     quelle_ = pfad;
-    ziel_ = Verzeichnis_von(pfad) + u'\\' + Gastdatei_Name;
+    QChar trenner;
+    const QString verzeichnis = Verzeichnis_von(pfad, &trenner);
+    ziel_ = verzeichnis + trenner + Gastdatei_Name;
 }
 
 bool Einleser::Datei_waehlen() {

@@ -59,6 +59,24 @@ TEST_F(EinleserTest, FehlendeQuelleWirdGemeldetUndLaesstLeereTabellen) {
     EXPECT_FALSE(e.Naechster_Satz());
 }
 
+TEST_F(EinleserTest, GewaehlteDateiUndGastdateiDaneben) {
+    Quelle_schreiben("a;b\r\n", u"C:\\Export\\Gaeste.csv"_s);
+    Einleser e;
+    umgebung.meldungen.dateien = {umgebung.host(u"C:\\Export\\Gaeste.csv"_s)};
+    ASSERT_TRUE(e.Datei_waehlen());
+    EXPECT_EQ(umgebung.meldungen.dateidialoge.value(0).section(u'|', 0, 0),
+              umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import"_s));
+    EXPECT_EQ(e.Quelldatei(), u"C:\\Export\\Gaeste.csv"_s);
+    EXPECT_EQ(e.Gastdatei(), u"C:\\Export\\BKundenFile.BwG2"_s);
+    EXPECT_EQ(e.Element(2), u"b"_s);
+    // A file outside the drives keeps its host form.
+    e.Quelle_setzen(u"/srv/export/Gaeste.csv"_s);
+    EXPECT_EQ(e.Gastdatei(), u"/srv/export/BKundenFile.BwG2"_s);
+    // A cancelled dialog leaves the source closed and unchanged.
+    EXPECT_FALSE(e.Datei_waehlen());
+    EXPECT_EQ(e.Quelldatei(), u"/srv/export/Gaeste.csv"_s);
+}
+
 TEST_F(EinleserTest, LadenBlaetternUndZuordnen) {
     Quelle_schreiben(
         "Name;Vorname;Ort;Anreise;Preis\r\nM\xFCller;Hans;Borkum\r\nMeier;Eva;Juist;1.5.2026;1.200,00\r\n");
