@@ -322,5 +322,28 @@ TEST_F(EinleserTest, TestausgabeZeigtFelderanzahlSpalten) {
     EXPECT_EQ(e.Element(4), u"4"_s);
 }
 
+TEST_F(EinleserTest, SchwierigeQuellen) {
+    Einleser e;
+    // Empty: no elements, no separator; the import writes the header alone.
+    Quelle_schreiben("");
+    ASSERT_TRUE(e.Laden());
+    EXPECT_TRUE(e.Elemente().isEmpty());
+    EXPECT_TRUE(e.Trennz().Feld.isEmpty());
+    EXPECT_EQ(e.Testausgabe_lesen().Zeilen.size(), 1);
+
+    // 100,000 lines, a line of 70,000 characters and bytes that are no text in UTF-8.
+    QByteArray inhalt = "Name;Ort\r\n";
+    for (int i = 0; i < 100000; ++i) inhalt += "G" + QByteArray::number(i) + ";\x81\x8D\xFF\r\n";
+    inhalt += QByteArray(70000, 'x') + ";y;z;w\r\n";
+    Quelle_schreiben(inhalt);
+    ASSERT_TRUE(e.Laden());
+    const Testausgabe_Daten d = e.Testausgabe_lesen();
+    ASSERT_EQ(d.Zeilen.size(), 100002);
+    EXPECT_EQ(d.Spalten, 3);
+    EXPECT_EQ(d.Zeilen[100000], QStringList({u"100000"_s, u"G99999"_s, u"\u0081\u008D\u00FF"_s}));
+    EXPECT_EQ(d.Zeilen[100001][1].size(), 70000);
+    EXPECT_EQ(d.Zeilen[100001][2], u"y"_s);  // elements beyond the heading's are not shown
+}
+
 }  // namespace
 }  // namespace bw
