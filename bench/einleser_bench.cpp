@@ -1,5 +1,6 @@
 // The import of 10,000 source lines with all 38 targets assigned into the older guest file,
-// as a ratio to one plain read of the source file.
+// as a ratio to one plain read of the source file and to one plain write of a file as large as
+// the guest file (14192 bytes per guest, which is most of the time).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "import/einleser.h"
 #include "import/ziele.h"
 #include "platform/meldungen.h"
+#include "records/gast260_satz.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr int Zeilen = 10000;
 QByteArray Quelle_bilden() {
     QByteArray inhalt;
     for (int z = 1; z <= bw::Zielanzahl(); ++z)
-        inhalt += "Spalte " + QByteArray::number(z) + (z < 38 ? ";" : "\r\n");
+        inhalt += "Spalte_" + QByteArray::number(z) + (z < 38 ? ";" : "\r\n");
     const char* werte[38] = {"Haus Sonne",
                              "01.05.2026",
                              "08.05.2026",
@@ -72,6 +74,20 @@ QByteArray Quelle_bilden() {
     return inhalt;
 }
 
+// Seconds for writing `bytes` zero bytes in blocks of 1 MB to a new file.
+double Klartext_schreiben(const QString& host, qint64 bytes) {
+    const QByteArray block(1 << 20, '\0');
+    const auto beginn = Uhr::now();
+    QFile datei(host);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+    for (qint64 rest = bytes; rest > 0; rest -= block.size())
+        datei.write(block.constData(), std::min<qint64>(rest, block.size()));
+    datei.close();
+    const double dauer = std::chrono::duration<double>(Uhr::now() - beginn).count();
+    QFile::remove(host);
+    return dauer;
+}
+
 void Import_10000_Zeilen(benchmark::State& state) {
     QTemporaryDir dir;
     const QString host = dir.path() + QStringLiteral("/Importdatei.csv");
@@ -97,17 +113,32 @@ void Import_10000_Zeilen(benchmark::State& state) {
 
     double lesen = Klartext_lesen(host);
     for (int i = 0; i < 2; ++i) lesen = std::min(lesen, Klartext_lesen(host));
+    const qint64 ziel_bytes = qint64(Zeilen + 1) * bw::Satzgroesse_Gast_260;
+    double schreiben = Klartext_schreiben(dir.path() + QStringLiteral("/leer.bin"), ziel_bytes);
+    for (int i = 0; i < 2; ++i)
+        schreiben =
+            std::min(schreiben, Klartext_schreiben(dir.path() + QStringLiteral("/leer.bin"), ziel_bytes));
     double summe = 0;
     for (auto _ : state) {
         meldungen.antworten = {true, true, true};
         const auto beginn = Uhr::now();
         const bw::Import_Ergebnis e = einleser.Start();
         const double dauer = std::chrono::duration<double>(Uhr::now() - beginn).count();
-        if (!e.geschrieben || e.Gaeste != Zeilen || e.unlesbar != 0) state.SkipWithError("import failed");
+        if (!e.geschrieben || e.Gaeste != Zeilen || e.unlesbar != 0) {
+            const QString grund = QStringLiteral("import failed: %1 guests, %2 unreadable, %3")
+                                      .arg(e.Gaeste)
+                                      .arg(e.unlesbar)
+                                      .arg(meldungen.texte().join(QStringLiteral(" / ")));
+            state.SkipWithError(grund.toStdString().c_str());
+            break;
+        }
         summe += dauer;
         state.SetIterationTime(dauer);
     }
-    state.counters["zu_Lesen"] = summe / static_cast<double>(state.iterations()) / lesen;
+    const double mittel = summe / static_cast<double>(state.iterations());
+    state.counters["zu_Lesen"] = mittel / lesen;
+    state.counters["zu_Schreiben"] = schreiben > 0 ? mittel / schreiben : 0;
+    state.counters["MB_Ziel"] = static_cast<double>(ziel_bytes) / 1e6;
     state.counters["MB_Quelle"] = static_cast<double>(inhalt.size()) / 1e6;
     bw::Meldungen_setzen(nullptr);
 }
