@@ -25,7 +25,7 @@ void Werte_pruefen(const QString& text, const bw::Array_indirekte_Zuweisung_Typ&
     const auto datum = Datum_umsetzen(text);
     // A date that was read lies in the years 1 to 3000.
     BW_PRUEFEN(
-        datum.unlesbar ? datum.wert == 0 : (datum.wert == 0 || (datum.wert > -693594 && datum.wert < 401769)),
+        datum.unlesbar ? datum.wert == 0 : (datum.wert == 0 || (datum.wert > -693594 && datum.wert < 402134)),
         fuzz::Zeigen(text) + u" "_s + fuzz::Zahl(datum.wert));
     const qint32 status = tabellen.Status.suchen(text);
     BW_PRUEFEN(status >= 0 && status <= 7, fuzz::Zeigen(text));

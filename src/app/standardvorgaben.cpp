@@ -1,6 +1,7 @@
 #include "app/standardvorgaben.h"
 
 #include "printing/adressen.h"
+#include "storage/dateiarten.h"
 
 #include <array>
 #include <vector>
@@ -10,20 +11,6 @@ namespace bw {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// --- file sets ---
-
-void Dateisatz_setzen(Datei_Rec_Typ& d, const QString& daten_pfad, double jetzt) {
-    d.Fewo_TimeStamp = jetzt;
-    d.Gast_TimeStamp = jetzt;
-    d.Sys__TimeStamp = jetzt;
-    d.Fewo_File_Pfad.setzen(daten_pfad);
-    d.Gast_File_Pfad.setzen(daten_pfad);
-    d.Sys__File_Pfad_self.setzen(u"C:\\Belegwerk_Files\\System"_s);
-    d.Fewo_File_Name.setzen(u"BFewoFile"_s);
-    d.Gast_File_Name.setzen(u"BKundenFile"_s);
-    d.Sys__File_Name_self.setzen(u"BSysFile"_s);
-}
 
 // --- serial-letter variables and groups ---
 
@@ -185,11 +172,12 @@ void Standardvorgaben_setzen(System_File_Rec_Typ& s, double jetzt) {
     Nullen(s);
 
     // File sets: the one in use equals stored set 1.
-    const QString daten = u"C:\\Belegwerk_Files\\Daten"_s;
-    Dateisatz_setzen(s.Datei, daten, jetzt);
-    Dateisatz_setzen(s.DateiName_Array.Feld[0], daten, jetzt);
-    Dateisatz_setzen(s.DateiName_Array.Feld[1], u"C:\\Belegwerk_Files\\Daten_Beispiele"_s, jetzt);
-    Dateisatz_setzen(s.DateiName_Array.Feld[2], u"C:\\Test_Belegwerk_Files\\Daten_Beispiele"_s, jetzt);
+    const QString daten = Standard_Datenverzeichnis();
+    Standard_Dateisatz_setzen(s.Datei, daten, jetzt);
+    Standard_Dateisatz_setzen(s.DateiName_Array.Feld[0], daten, jetzt);
+    Standard_Dateisatz_setzen(s.DateiName_Array.Feld[1], u"C:\\Belegwerk_Files\\Daten_Beispiele"_s, jetzt);
+    Standard_Dateisatz_setzen(s.DateiName_Array.Feld[2], u"C:\\Test_Belegwerk_Files\\Daten_Beispiele"_s,
+                              jetzt);
     s.DateiName_Array.AktIndex = 1;
 
     s.Gast_KostenPlan.AnZ1_Proz = 20;

@@ -80,6 +80,20 @@ bool Vorgaben_Pfad_berichtigen(System_File_Rec_Typ& vorgaben) {
     return ersetzt;
 }
 
+QString Standard_Datenverzeichnis() { return QStringLiteral("C:\\Belegwerk_Files\\Daten"); }
+
+void Standard_Dateisatz_setzen(Datei_Rec_Typ& d, const QString& daten_pfad, double jetzt) {
+    d.Fewo_TimeStamp = jetzt;
+    d.Gast_TimeStamp = jetzt;
+    d.Sys__TimeStamp = jetzt;
+    d.Fewo_File_Pfad.setzen(daten_pfad);
+    d.Gast_File_Pfad.setzen(daten_pfad);
+    d.Sys__File_Pfad_self.setzen(System_Verzeichnis());
+    d.Fewo_File_Name.setzen(QStringLiteral("BFewoFile"));
+    d.Gast_File_Name.setzen(QStringLiteral("BKundenFile"));
+    d.Sys__File_Name_self.setzen(QStringLiteral("BSysFile"));
+}
+
 const Dateiart_Daten& Dateiart_Tabelle(int art) { return Tabelle[static_cast<std::size_t>(art)]; }
 
 QString Dateiart_Verzeichnis(const System_File_Rec_Typ& vorgaben, int art) {

@@ -46,6 +46,12 @@ QString Dateiart_Dateiname(const System_File_Rec_Typ& vorgaben, int art);
 // Directory, one backslash, file name.
 QString Dateiart_Pfad(const System_File_Rec_Typ& vorgaben, int art);
 
+// The data directory of a new installation.
+QString Standard_Datenverzeichnis();
+// The file set a new installation starts with: apartment and guest file in `daten_pfad`, the
+// settings file in the system directory, the standard names, time stamps `jetzt`.
+void Standard_Dateisatz_setzen(Datei_Rec_Typ& d, const QString& daten_pfad, double jetzt);
+
 // An absolute path in Windows form ("C:\Belegwerk_Files\System") or of this host ("/..."),
 // without characters a file system refuses.
 bool Gueltiger_absoluter_Pfad(const QString& pfad);

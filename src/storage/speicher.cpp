@@ -84,25 +84,20 @@ void Speicher::Schluesselbestand::setzen(const RecordFile& datei, std::vector<qi
     host = datei.host_pfad();
     stand = datei.stand();
     nach_satz = std::move(schluessel);
-    sortiert_gilt = false;
+    belegt.reset();
 }
 
-bool Speicher::Schluesselbestand::enthaelt(qint32 key) const {
-    if (!sortiert_gilt) {
-        sortiert = nach_satz;
-        std::sort(sortiert.begin(), sortiert.end());
-        sortiert_gilt = true;
-    }
-    return std::binary_search(sortiert.begin(), sortiert.end(), key);
+const Belegte_Schluessel& Speicher::Schluesselbestand::belegte() const {
+    if (!belegt) belegt.emplace(nach_satz);
+    return *belegt;
 }
 
 void Speicher::Schluesselbestand::eintragen(const RecordFile& datei, qint64 n, qint32 key) {
     const auto i = static_cast<std::size_t>(n);
-    if (i > nach_satz.size()) sortiert_gilt = false;  // a gap of records the set never held
-    if (sortiert_gilt) {
-        if (i < nach_satz.size())
-            sortiert.erase(std::lower_bound(sortiert.begin(), sortiert.end(), nach_satz[i]));
-        sortiert.insert(std::lower_bound(sortiert.begin(), sortiert.end(), key), key);
+    if (i > nach_satz.size()) belegt.reset();  // a gap of records the set never held
+    if (belegt) {
+        if (i < nach_satz.size()) belegt->austragen(nach_satz[i]);
+        belegt->eintragen(key);
     }
     if (i >= nach_satz.size()) nach_satz.resize(i + 1, 0);
     nach_satz[i] = key;
@@ -360,11 +355,9 @@ bool Speicher::Neuer_Schluessel(int art) {
         if (!o.ok()) return false;
         const Schluesselbestand* bestand = Schluessel(o.datei(), art);
         if (!bestand) return false;
-        // A clock that stands still could repeat a taken key for ever; give up after a while.
-        for (int versuch = 0; versuch < 100000; ++versuch) {
+        for (int versuch = 0; versuch < Schluessel_Versuche; ++versuch) {
             const qint32 key = Schluessel_aus_Zeit(Jetzt());
-            // 0 means "no apartment" in a booking, so it is never handed out.
-            if (key == 0 || bestand->enthaelt(key)) continue;
+            if (!bestand->belegte().frei(key)) continue;
             const qint64 offset = Dateiart_Tabelle(art).schluessel;
             if (offset >= 0) Feld_schreiben(Kopie(art), offset, key);
             return true;

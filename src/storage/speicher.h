@@ -7,12 +7,14 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/dateidienste.h"
 #include "records/records.h"
 #include "storage/dateiarten.h"
 #include "storage/listen.h"
+#include "storage/schluessel.h"
 #include "text/textdatei.h"
 
 namespace bw {
@@ -141,10 +143,9 @@ private:
         QString host;
         Dateistand stand;
         std::vector<qint32> nach_satz;
-        // Sorted on first use: a list build that never hands out a key does not pay for it.
-        mutable std::vector<qint32> sortiert;
-        mutable bool sortiert_gilt = false;
-        bool enthaelt(qint32 key) const;
+        // Made on first use: a list build that never hands out a key does not pay for it.
+        mutable std::optional<Belegte_Schluessel> belegt;
+        const Belegte_Schluessel& belegte() const;
         bool gilt_fuer(const RecordFile& datei) const;
         void setzen(const RecordFile& datei, std::vector<qint32> schluessel);
         // Record n now holds the key; the file was just written by this program.

@@ -1,0 +1,21 @@
+#include <QApplication>
+
+#include "conversion/ui/umsetzer_fenster.h"
+#include "platform/ui/qt_meldungen.h"
+
+// The conversion program: appends the guests of an older-layout file, as the import writes it,
+// to a guest file Belegwerk reads. The source file is only read.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Umsetzer"));
+    int ergebnis = 0;
+    {
+        bw::Umsetzer_Fenster fenster;
+        bw::Qt_Meldungen meldungen(&fenster);
+        bw::Meldungen_setzen(&meldungen);
+        fenster.show();
+        ergebnis = QApplication::exec();
+        bw::Meldungen_setzen(nullptr);
+    }
+    return ergebnis;
+}
