@@ -30,9 +30,10 @@ TEST(Rundreise, CsvEinleserUmsetzerBelegwerk) {
     QDir().mkpath(QFileInfo(csv).path());
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Objekt;Stand;Nachname;Vorname;Anreise;Abreise;Miete\r\n"
-            "Haus Seeblick;gebucht;\"M\xFCller, Dr.\";J\xFCrgen;05.03.2026;12-Mar-2026;1.234,50 EUR\r\n"
-            "Strandhaus;storniert;Schmidt;Eva;1. Mai 2026;8. Mai 2026;-12,5\r\n");
+    f.write(
+        "Objekt;Stand;Nachname;Vorname;Anreise;Abreise;Miete\r\n"
+        "Haus Seeblick;gebucht;\"M\xFCller, Dr.\";J\xFCrgen;05.03.2026;12-Mar-2026;1.234,50 EUR\r\n"
+        "Strandhaus;storniert;Schmidt;Eva;1. Mai 2026;8. Mai 2026;-12,5\r\n");
     f.close();
 
     Einleser e;
@@ -83,7 +84,8 @@ TEST(Rundreise, CsvEinleserUmsetzerBelegwerk) {
     ASSERT_EQ(gaeste.size(), 3u);  // the header record and the two guests
     EXPECT_EQ(gaeste[0].Gast_ID, Kopfsatz_Schluessel);
     QStringList namen;
-    for (const auto& eintrag : std::vector(gaeste.begin() + 1, gaeste.end())) namen << eintrag.Gast_Name + u", "_s + eintrag.Gast_Vorname;
+    for (const auto& eintrag : std::vector(gaeste.begin() + 1, gaeste.end()))
+        namen << eintrag.Gast_Name + u", "_s + eintrag.Gast_Vorname;
     namen.sort();
     EXPECT_EQ(namen, QStringList({u"Müller, Dr., Jürgen"_s, u"Schmidt, Eva"_s}));
     ASSERT_TRUE(s.Satz_laden_per_Schluessel(Art_Gast, gaeste[2].Gast_ID));

@@ -18,6 +18,8 @@
 #include "app/ui/hauptfenster.h"
 #include "bookings/saisonberechnung.h"
 #include "bookings/ui/gast_maske.h"
+#include "conversion/umsetzung.h"
+#include "import/einleser.h"
 #include "platform/drucker.h"
 #include "protocol/protokoll_schreiber.h"
 #include "spatax/ui/kurbeitragsrechner.h"
@@ -272,6 +274,40 @@ TEST_F(GastMaske, ChronikZurueckUndVorNachAuswahl) {
 }
 
 // Slots 1 and 3 in use, slot 2 empty.
+// Guests of another program, imported and converted, are shown in the mask.
+TEST_F(GastMaske, ImportierteUndUmgesetzteGaesteInDerMaske) {
+    Dateien_anlegen({});
+    const QString csv = umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\Importdatei.csv"_s);
+    test::Datei_schreiben(csv,
+                          "Wohnung;Name;Vorname;von;bis;Miete;Status\r\n"
+                          "Anker 2;Lehmann;Ute;2.8.2026;09-Aug-2026;700,00;reserviert\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    const int ziele[] = {1, 7, 8, 2, 3, 26, 4};
+    for (int i = 0; i < 7; ++i) {
+        e.Quelle_Pos = i + 1;
+        e.Ziel_Pos = ziele[i];
+        ASSERT_TRUE(e.Zuordnen());
+    }
+    e.Zuweisung().Fewo.Zeilen[0] = {u"Anker 2"_s, {}, 701};
+    e.Zuweisung().Fewo.Modus = Identisch;
+    e.Zuweisung().Status.Modus = Identisch;
+    umgebung.meldungen.antworten = {true};
+    ASSERT_TRUE(e.Start().geschrieben);
+    umgebung.meldungen.antworten = {true};  // append to the existing guest file
+    ASSERT_EQ(Gaeste_umsetzen(Standard_Quelle(), test::Gast_Pfad()).uebernommen, 1);
+
+    Maske_bauen();
+    klick(u"SB_Gast_Rec_Anfang"_s);
+    EXPECT_EQ(text(u"Edit_K_Name"_s), u"Lehmann"_s);
+    EXPECT_EQ(text(u"Edit_K_Vorname"_s), u"Ute"_s);
+    EXPECT_EQ(text(u"Edit_K_An_Reise"_s), u"02.08.2026"_s);
+    EXPECT_EQ(text(u"Edit_K_Ab_Reise"_s), u"09.08.2026"_s);
+    EXPECT_EQ(text(u"Label_K_Haus"_s), u"Haus Anker"_s);
+    EXPECT_EQ(text(u"Label_K_Fewo"_s), u"Whg 2"_s);
+    EXPECT_EQ(w<QComboBox>(u"ComboBox_Gast_Buchungsart"_s)->currentIndex(), 1);
+}
+
 TEST_F(GastMaske, LetzteBenutzteBuchungUndLeereZwischenbuchung) {
     Dateien_anlegen({});
     auto gast = std::make_unique<KundenDaten_Typ>();
