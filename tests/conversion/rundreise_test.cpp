@@ -26,15 +26,11 @@ T Wert_bei(const QByteArray& datei, qint64 offset) {
 // Belegwerk's storage layer reads.
 TEST(Rundreise, CsvEinleserUmsetzerBelegwerk) {
     test::Testumgebung umgebung;
-    const QString csv = umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\Importdatei.csv"_s);
-    QDir().mkpath(QFileInfo(csv).path());
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(
+    test::Datei_schreiben(
+        umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\Importdatei.csv"_s),
         "Objekt;Stand;Nachname;Vorname;Anreise;Abreise;Miete\r\n"
         "Haus Seeblick;gebucht;\"M\xFCller, Dr.\";J\xFCrgen;05.03.2026;12-Mar-2026;1.234,50 EUR\r\n"
         "Strandhaus;storniert;Schmidt;Eva;1. Mai 2026;8. Mai 2026;-12,5\r\n");
-    f.close();
 
     Einleser e;
     ASSERT_TRUE(e.Laden());

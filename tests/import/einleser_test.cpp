@@ -8,6 +8,7 @@
 #include "import/einleser.h"
 #include "import/ziele.h"
 #include "records/gast260_satz.h"
+#include "storage/speicher_hilfen.h"
 #include "support/test_umgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -21,11 +22,7 @@ const QString Ziel = u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2"_s;
 class EinleserTest : public ::testing::Test {
 protected:
     void Quelle_schreiben(const QByteArray& inhalt, const QString& pfad = Quelle) {
-        const QString host = umgebung.host(pfad);
-        QDir().mkpath(QFileInfo(host).path());
-        QFile f(host);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
+        test::Datei_schreiben(umgebung.host(pfad), inhalt);
     }
     std::vector<KundenDaten_260_Typ> Gastdatei_lesen() {
         QFile f(umgebung.host(Ziel));

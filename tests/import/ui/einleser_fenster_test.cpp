@@ -15,6 +15,7 @@
 
 #include "import/ui/einleser_fenster.h"
 #include "import/ui/zuweisung_dialog.h"
+#include "storage/speicher_hilfen.h"
 #include "support/test_umgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -25,14 +26,10 @@ namespace {
 class EinleserFensterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString host = umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\Importdatei.csv"_s);
-        QDir().mkpath(QFileInfo(host).path());
-        QFile f(host);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            "Haus;Name;Vorname;Ort;PLZ;Anreise;Status\r\n"
-            "Sonne;M\xFCller;Hans;Borkum;26757;1.5.2026;gebucht\r\n"
-            "Meer;Meier;Eva;Juist;26571;3.6.2026;reserviert\r\n");
+        test::Datei_schreiben(umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\Importdatei.csv"_s),
+                              "Haus;Name;Vorname;Ort;PLZ;Anreise;Status\r\n"
+                              "Sonne;M\xFCller;Hans;Borkum;26757;1.5.2026;gebucht\r\n"
+                              "Meer;Meier;Eva;Juist;26571;3.6.2026;reserviert\r\n");
     }
     template <typename T>
     T* finde(const QString& name) {
