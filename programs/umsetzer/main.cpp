@@ -8,14 +8,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Umsetzer"));
-    int ergebnis = 0;
-    {
-        bw::Umsetzer_Fenster fenster;
-        bw::Qt_Meldungen meldungen(&fenster);
-        bw::Meldungen_setzen(&meldungen);
-        fenster.show();
-        ergebnis = QApplication::exec();
-        bw::Meldungen_setzen(nullptr);
-    }
-    return ergebnis;
+    bw::Umsetzer_Fenster fenster;
+    return bw::Fenster_ausfuehren(fenster);
 }

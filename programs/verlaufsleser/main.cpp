@@ -7,16 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verlaufsleser"));
-    int ergebnis = 0;
-    {
-        bw::Verlaufsleser_Fenster fenster;
-        bw::Qt_Meldungen meldungen(&fenster);
-        bw::Meldungen_setzen(&meldungen);
-        // The pages need about 1450 x 720 pixels; on smaller screens they scroll.
-        fenster.resize(1470, 800);
-        fenster.show();
-        ergebnis = QApplication::exec();
-        bw::Meldungen_setzen(nullptr);
-    }
-    return ergebnis;
+    bw::Verlaufsleser_Fenster fenster;
+    // The pages need about 1450 x 720 pixels; on smaller screens they scroll.
+    fenster.resize(1470, 800);
+    return bw::Fenster_ausfuehren(fenster);
 }

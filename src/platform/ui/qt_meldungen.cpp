@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace bw {
 
@@ -49,6 +50,16 @@ std::optional<QString> Qt_Meldungen::eingabe(const QString& titel, const QString
     const QString text = QInputDialog::getText(eltern, titel, frage, QLineEdit::Normal, vorgabe, &ok);
     if (!ok) return std::nullopt;
     return text;
+}
+
+int Fenster_ausfuehren(QWidget& fenster, const std::function<void()>& nach_dem_Zeigen) {
+    Qt_Meldungen meldungen(&fenster);
+    Meldungen_setzen(&meldungen);
+    fenster.show();
+    if (nach_dem_Zeigen) QTimer::singleShot(0, &fenster, nach_dem_Zeigen);
+    const int ergebnis = QApplication::exec();
+    Meldungen_setzen(nullptr);
+    return ergebnis;
 }
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/meldungen.h"
 
 class QWidget;
@@ -21,5 +23,9 @@ public:
 private:
     QWidget* eltern_;
 };
+
+// The event loop of a helper program with one window: messages are shown over the window while
+// it runs, `nach_dem_Zeigen` runs once the window is on screen. The exit code of the loop.
+int Fenster_ausfuehren(QWidget& fenster, const std::function<void()>& nach_dem_Zeigen = {});
 
 }  // namespace bw
