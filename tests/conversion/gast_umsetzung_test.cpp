@@ -7,16 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "support/satz_bytes.h"
+
 namespace bw {
 namespace {
-
-template <typename T>
-QByteArray Roh(T wert) {
-    return QByteArray(reinterpret_cast<const char*>(&wert), sizeof wert);
-}
-
-// Length byte and the stored characters.
-QByteArray Text(const QByteArray& zeichen) { return char(zeichen.size()) + zeichen; }
 
 // A field of the older record and where the same bytes lie in the current one.
 struct Feld {
@@ -34,42 +28,42 @@ TEST(Gast_umsetzen, JedesFeldAnSeinemPlatzSonstNurNullen) {
     const std::vector<Feld> felder = {
         {"Anrede", 32, 40, QByteArray(1, '\2')},
         {"Titel", 33, 42, QByteArray(1, '\4')},
-        {"Vorname", 34, 43, Text("Hans-Joachim-Friedrich-Wilhelm")},  // all 30 characters
-        {"Name", 65, 74, Text("M\xFC\x81ler")},                       // 0x81 has no character in Windows-1252
-        {"GeburtsDat", 96, 112, Roh(25000.25)},
+        {"Vorname", 34, 43, test::Text_Bytes("Hans-Joachim-Friedrich-Wilhelm")},  // all 30 characters
+        {"Name", 65, 74, test::Text_Bytes("M\xFC\x81ler")},  // 0x81 has no character in Windows-1252
+        {"GeburtsDat", 96, 112, test::Bytes(25000.25)},
         {"Strasse", 104, 120,
-         Text("Deichstra\xDF"
-              "e")},
+         test::Text_Bytes("Deichstra\xDF"
+                          "e")},
         // A damaged length byte counts as the field's width.
         {"Nr", 135, 151,
          QByteArray("\xC8"
                     "12abc"),
-         Text("12abc")},
-        {"PLZ", 141, 157, Text("265480")},
-        {"Ort", 148, 168, Text("Borkum")},
-        {"Mail", 179, 199, Text("anna@example.org")},
-        {"Telefon", 220, 240, Text("04922 12345")},
-        {"Rechn_Nr", 272, 384 + 8, Text("RE-2019/0017")},
-        {"GesMiete", 304, 384 + 88, Roh(700.5)},
-        {"Zuschlag", 312, 384 + 96, Roh(20.25)},
-        {"Kurbeitr", 320, 384 + 104, Roh(31.5)},
-        {"GesKosten", 328, 384 + 112, Roh(752.25)},
-        {"RNr_Datum", 352, 384 + 40, Roh(46100.0)},
-        {"Zahlung_1", 360, 384 + 160, Roh(100.0)},
-        {"ZahlZiel_1", 368, 384 + 168, Roh(46101.0)},
-        {"Eingang_1", 376, 384 + 176, Roh(46102.0)},
-        {"Zahlung_2", 384, 384 + 192, Roh(200.0)},
-        {"ZahlZiel_2", 392, 384 + 200, Roh(46103.0)},
-        {"Eingang_2", 400, 384 + 208, Roh(46104.0)},
-        {"Restzahlung", 408, 384 + 224, Roh(452.25)},
-        {"Ziel_Rest", 416, 384 + 232, Roh(46105.0)},
-        {"Eing_Rest", 424, 384 + 240, Roh(46106.0)},
-        {"Bemerkung", 432, 384 + 256, Text("Hund \x80 und Katze")},
-        {"Fewo.ID_Nr", 476, 384 + 316, Roh(qint32(987654321))},
-        {"Anreise", 480, 384 + 320, Roh(46190.0)},
-        {"ABreise", 488, 384 + 328, Roh(46197.0)},
+         test::Text_Bytes("12abc")},
+        {"PLZ", 141, 157, test::Text_Bytes("265480")},
+        {"Ort", 148, 168, test::Text_Bytes("Borkum")},
+        {"Mail", 179, 199, test::Text_Bytes("anna@example.org")},
+        {"Telefon", 220, 240, test::Text_Bytes("04922 12345")},
+        {"Rechn_Nr", 272, 384 + 8, test::Text_Bytes("RE-2019/0017")},
+        {"GesMiete", 304, 384 + 88, test::Bytes(700.5)},
+        {"Zuschlag", 312, 384 + 96, test::Bytes(20.25)},
+        {"Kurbeitr", 320, 384 + 104, test::Bytes(31.5)},
+        {"GesKosten", 328, 384 + 112, test::Bytes(752.25)},
+        {"RNr_Datum", 352, 384 + 40, test::Bytes(46100.0)},
+        {"Zahlung_1", 360, 384 + 160, test::Bytes(100.0)},
+        {"ZahlZiel_1", 368, 384 + 168, test::Bytes(46101.0)},
+        {"Eingang_1", 376, 384 + 176, test::Bytes(46102.0)},
+        {"Zahlung_2", 384, 384 + 192, test::Bytes(200.0)},
+        {"ZahlZiel_2", 392, 384 + 200, test::Bytes(46103.0)},
+        {"Eingang_2", 400, 384 + 208, test::Bytes(46104.0)},
+        {"Restzahlung", 408, 384 + 224, test::Bytes(452.25)},
+        {"Ziel_Rest", 416, 384 + 232, test::Bytes(46105.0)},
+        {"Eing_Rest", 424, 384 + 240, test::Bytes(46106.0)},
+        {"Bemerkung", 432, 384 + 256, test::Text_Bytes("Hund \x80 und Katze")},
+        {"Fewo.ID_Nr", 476, 384 + 316, test::Bytes(qint32(987654321))},
+        {"Anreise", 480, 384 + 320, test::Bytes(46190.0)},
+        {"ABreise", 488, 384 + 328, test::Bytes(46197.0)},
         {"BStatus", 496, 384 + 336, QByteArray(1, '\5')},
-        {"AnmeldeNr", 700, 384 + 558, Text("M-99")},
+        {"AnmeldeNr", 700, 384 + 558, test::Text_Bytes("M-99")},
         {"Anz_Erw", 716, 384 + 574, QByteArray(1, '\2')},
         {"Anz_Kind", 717, 384 + 575, QByteArray(1, '\1')},
         {"Anz_Erm", 718, 384 + 576, QByteArray(1, '\3')},
@@ -81,7 +75,8 @@ TEST(Gast_umsetzen, JedesFeldAnSeinemPlatzSonstNurNullen) {
     QByteArray quelle(Satzgroesse_Gast_260, '\0');
     for (int i = 0; i < quelle.size(); ++i) quelle[i] = char(0xA0 | (i % 13));
     quelle.replace(0, 24,
-                   Roh(quint16(5)) + QByteArray(2, '\0') + Roh(qint32(4711)) + Roh(44000.5) + Roh(44001.5));
+                   test::Bytes(quint16(5)) + QByteArray(2, '\0') + test::Bytes(qint32(4711)) +
+                       test::Bytes(44000.5) + test::Bytes(44001.5));
     for (const Feld& f : felder) quelle.replace(f.alt, f.bytes.size(), f.bytes);
     auto alt = std::make_unique<KundenDaten_260_Typ>();
     std::memcpy(static_cast<void*>(alt.get()), quelle.constData(), sizeof *alt);
@@ -91,10 +86,10 @@ TEST(Gast_umsetzen, JedesFeldAnSeinemPlatzSonstNurNullen) {
     Gast_umsetzen(*alt, 17, 123456789, 46188.4375, *neu);
 
     QByteArray golden(Satzgroesse_Gast, '\0');
-    golden.replace(0, 2, Roh(quint16(17)));
-    golden.replace(4, 4, Roh(qint32(123456789)));
-    golden.replace(8, 8, Roh(46188.4375));
-    golden.replace(16, 8, Roh(46188.4375));
+    golden.replace(0, 2, test::Bytes(quint16(17)));
+    golden.replace(4, 4, test::Bytes(qint32(123456789)));
+    golden.replace(8, 8, test::Bytes(46188.4375));
+    golden.replace(16, 8, test::Bytes(46188.4375));
     for (const Feld& f : felder) {
         const QByteArray& b = f.erwartet.isEmpty() ? f.bytes : f.erwartet;
         golden.replace(f.neu, b.size(), b);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "support/satz_bytes.h"
 #include "support/test_umgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -15,14 +16,6 @@ namespace bw {
 namespace {
 
 // ------------------------------------------------------------------ golden layouts
-
-template <typename T>
-QByteArray Roh(T wert) {
-    return QByteArray(reinterpret_cast<const char*>(&wert), sizeof wert);
-}
-
-// Length byte and the given Windows-1252 bytes.
-QByteArray Roh_Text(const QByteArray& bytes) { return char(bytes.size()) + bytes; }
 
 template <int N>
 void Setzen(Kurztext<N>& f, const QString& w) {
@@ -58,8 +51,9 @@ struct Feld {
 #define ZAHL(T, ausdruck, off, wert)                                                                     \
     Feld<T> {                                                                                            \
 #ausdruck, off, int(sizeof(static_cast <T*>(nullptr)->ausdruck)),                                \
-            Roh(static_cast <std::remove_reference_t <decltype(static_cast <T*>(nullptr)->ausdruck)>>(   \
-                wert)),                                                                                  \
+            test::Bytes(                                                                                 \
+                static_cast <std::remove_reference_t <decltype(static_cast <T*>(nullptr)->ausdruck)>>(   \
+                    wert)),                                                                              \
             [](T & r) { Setzen(r.ausdruck, wert); }, [](const T& r) { return Gleich(r.ausdruck, wert); } \
     }
 #define WAHR(T, ausdruck, off)                                                            \
@@ -69,7 +63,7 @@ struct Feld {
     }
 #define TEXT(T, ausdruck, off, wert, roh)                                                                \
     Feld<T> {                                                                                            \
-#ausdruck, off, int(sizeof(static_cast <T*>(nullptr)->ausdruck)), Roh_Text(roh),                 \
+#ausdruck, off, int(sizeof(static_cast <T*>(nullptr)->ausdruck)), test::Text_Bytes(roh),         \
             [](T & r) { Setzen(r.ausdruck, wert); }, [](const T& r) { return Gleich(r.ausdruck, wert); } \
     }
 
@@ -451,7 +445,7 @@ TEST(Boolean, JedesNichtNullByteIstWahrUndSchreibenGibtEins) {
 
 TEST(Kopfsatz, FormattexteSchluesselUndZeiten) {
     test::Testumgebung umgebung;
-    const auto erwartet = [](const char* roh) { return Roh_Text(QByteArray(roh)); };
+    const auto erwartet = [](const char* roh) { return test::Text_Bytes(QByteArray(roh)); };
 
     auto fewo = std::make_unique<Haus_Fewo_DatenRec_Typ>();
     std::memset(static_cast<void*>(fewo.get()), 0x55, sizeof *fewo);

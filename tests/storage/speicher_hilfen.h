@@ -12,6 +12,7 @@
 
 #include "records/records.h"
 #include "storage/speicher.h"
+#include "support/satz_bytes.h"
 #include "support/test_umgebung.h"
 
 namespace bw::test {
@@ -31,11 +32,6 @@ inline void Dateisatz_setzen(Speicher& s, const QString& daten = Daten_Verzeichn
     d.Fewo_File_Name.setzen(QStringLiteral("BFewoFile"));
     d.Gast_File_Name.setzen(QStringLiteral("BKundenFile"));
     d.Sys__File_Name_self.setzen(QStringLiteral("BSysFile"));
-}
-
-template <typename T>
-QByteArray Bytes(const T& satz) {
-    return QByteArray(reinterpret_cast<const char*>(&satz), sizeof(T));
 }
 
 inline QByteArray Datei_lesen(const QString& host) {
