@@ -68,6 +68,9 @@ public:
     // Elements of the current line; element n is Elemente()[n - 1].
     const QStringList& Elemente() const { return elemente_; }
     QString Element(int n) const;
+    // The source table: element n stands in row (n - 1) div 5, column (n - 1) mod 5.
+    static int Element_an(int zeile, int spalte) { return zeile * Elemente_je_Zeile + spalte + 1; }
+    int Quellzeilen() const { return int((elemente_.size() + Elemente_je_Zeile - 1) / Elemente_je_Zeile); }
 
     // Selection: a source element by its number, a target by its number (0 = none).
     int Quelle_Pos = 0;

@@ -84,6 +84,8 @@ TEST_F(EinleserTest, LadenBlaetternUndZuordnen) {
     EXPECT_EQ(e.Elemente(), QStringList({u"Name"_s, u"Vorname"_s, u"Ort"_s, u"Anreise"_s, u"Preis"_s}));
     EXPECT_EQ(Zielanzahl(), 38);
     EXPECT_EQ(e.Nicht_zugeordnet(), 38);
+    EXPECT_EQ(e.Quellzeilen(), 1);
+    EXPECT_EQ(Einleser::Element_an(1, 2), 8);
 
     // The last assignment of a target wins; a target is needed; elements beyond the line are refused.
     Zuordnen(e, 3, 7);

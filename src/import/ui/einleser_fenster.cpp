@@ -173,11 +173,11 @@ TForm_Einleser::TForm_Einleser(QWidget* parent)
     connect(starten, &QPushButton::clicked, this, &TForm_Einleser::Start);
     connect(hilfe, &QPushButton::clicked, this, &TForm_Einleser::Hilfe);
     connect(quelle_, &QTableWidget::cellClicked, this, [this](int zeile, int spalte) {
-        kern_.Quelle_Pos = zeile * Einleser::Elemente_je_Zeile + spalte + 1;
+        kern_.Quelle_Pos = Einleser::Element_an(zeile, spalte);
         Quelle_zeichnen();
     });
     connect(quelle_, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int spalte) {
-        kern_.Quelle_Pos = zeile * Einleser::Elemente_je_Zeile + spalte + 1;
+        kern_.Quelle_Pos = Einleser::Element_an(zeile, spalte);
         kern_.Zuordnen();
         Ziel_zeichnen();
     });
@@ -237,21 +237,18 @@ void TForm_Einleser::Trennz_zeigen() {
         p.setColor(QPalette::Base, bearbeiten_ ? QColor(Qt::white) : palette().color(QPalette::Button));
         e->setPalette(p);
     }
-    anz_felder_->setText(QString::number(kern_.Elemente().size()));
 }
 
 void TForm_Einleser::Quelle_zeichnen() {
-    const QStringList& elemente = kern_.Elemente();
-    const int je_zeile = Einleser::Elemente_je_Zeile;
-    quelle_->setRowCount(int((elemente.size() + je_zeile - 1) / je_zeile));
+    quelle_->setRowCount(kern_.Quellzeilen());
     for (int z = 0; z < quelle_->rowCount(); ++z)
-        for (int s = 0; s < je_zeile; ++s) {
-            const int n = z * je_zeile + s + 1;
+        for (int s = 0; s < Einleser::Elemente_je_Zeile; ++s) {
+            const int n = Einleser::Element_an(z, s);
             auto* item = new QTableWidgetItem(kern_.Element(n));
             Zelle_gestalten(item, n == kern_.Quelle_Pos);
             quelle_->setItem(z, s, item);
         }
-    anz_felder_->setText(QString::number(elemente.size()));
+    anz_felder_->setText(QString::number(kern_.Elemente().size()));
 }
 
 void TForm_Einleser::Ziel_zeichnen() {
