@@ -1,7 +1,7 @@
 #include "import/einleser.h"
 
 #include <QFileInfo>
-#include <cstring>
+#include <algorithm>
 
 #include "import/ziele.h"
 #include "platform/laufwerk.h"
