@@ -2,7 +2,7 @@
 # Sourced by scripts/run and scripts/test.
 belegwerk_pakete_installieren() {
     local pakete=(cmake g++ ninja-build qt6-base-dev qt6-qpa-plugins libqt6printsupport6
-                  libgtest-dev libbenchmark-dev "$@")
+                  libgtest-dev libbenchmark-dev ccache "$@")
     local fehlend=()
     for p in "${pakete[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -48,6 +51,72 @@ bool Programmsperre::sperren(const QString& host_pfad) {
 bool Datei_existiert(const QString& host_pfad) {
     const QFileInfo info(host_pfad);
     return info.exists() && !info.isDir();
+}
+
+QString Systemfehler_Text(int fehlernummer) { return QString::fromLocal8Bit(std::strerror(fehlernummer)); }
+
+namespace {
+
+QString Dateityp_Grund(mode_t modus) {
+    if (S_ISFIFO(modus)) return QStringLiteral("Die Datei ist eine Pipe (FIFO), keine gewöhnliche Datei.");
+    if (S_ISSOCK(modus)) return QStringLiteral("Die Datei ist ein Socket, keine gewöhnliche Datei.");
+    if (S_ISDIR(modus)) return QStringLiteral("Der Pfad ist ein Verzeichnis, keine Datei.");
+    if (S_ISCHR(modus) || S_ISBLK(modus))
+        return QStringLiteral("Die Datei ist ein Gerät, keine gewöhnliche Datei.");
+    return QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
+}
+
+}  // namespace
+
+bool Regulaere_Datei(const QString& host_pfad, QString* grund) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(host_pfad).constData(), &st) != 0) {
+        if (grund) *grund = Systemfehler_Text(errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    if (grund) *grund = Dateityp_Grund(st.st_mode);
+    return false;
+}
+
+bool Regulaer_oeffnen(QFile& datei, const QString& host_pfad, int modus, QString& grund) {
+    const auto m = QIODevice::OpenMode::fromInt(modus);
+    int flags = O_CLOEXEC | O_NONBLOCK;
+    if ((m & QIODevice::ReadWrite) == QIODevice::ReadWrite)
+        flags |= O_RDWR;
+    else if (m & QIODevice::WriteOnly)
+        flags |= O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    if (m & QIODevice::WriteOnly) flags |= O_CREAT;
+    if (m & QIODevice::Append) flags |= O_APPEND;
+    // Truncated only once the file is known to be regular.
+    const QByteArray name = QFile::encodeName(host_pfad);
+    const int fd = ::open(name.constData(), flags, 0644);
+    if (fd < 0) {
+        grund = Systemfehler_Text(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        grund = ::fstat(fd, &st) != 0 ? Systemfehler_Text(errno) : Dateityp_Grund(st.st_mode);
+        ::close(fd);
+        return false;
+    }
+    // Regular files never block; the flag is dropped so that reads and writes behave as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if ((m & QIODevice::Truncate) && !(m & QIODevice::Append) && ::ftruncate(fd, 0) != 0) {
+        grund = Systemfehler_Text(errno);
+        ::close(fd);
+        return false;
+    }
+    datei.setFileName(host_pfad);
+    if (!datei.open(fd, m & ~QIODevice::Truncate, QFileDevice::AutoCloseHandle)) {
+        grund = datei.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 bool Verzeichnis_existiert(const QString& host_pfad) { return QFileInfo(host_pfad).isDir(); }

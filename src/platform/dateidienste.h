@@ -16,6 +16,20 @@ bool Exklusiv_oeffnen_moeglich(const QString& host_pfad);
 bool Exklusiv_sperren(QFile& datei);
 
 bool Datei_existiert(const QString& host_pfad);
+
+// The system's own text for an error number (strerror in the user's language).
+QString Systemfehler_Text(int fehlernummer);
+
+// Whether the path names a regular file (a link to one counts). For anything else (a FIFO,
+// a socket, a device, a directory, a link loop, a missing file) false with the reason for
+// the user in `grund`.
+bool Regulaere_Datei(const QString& host_pfad, QString* grund = nullptr);
+
+// Opens a file for `modus` (ReadOnly, WriteOnly, ReadWrite; Append and Truncate as with QFile)
+// only when it is a regular file: the open itself never blocks (a FIFO would wait for a
+// writer), and what it opened is checked before a byte is read or written. A missing file is
+// created when writing. False with the reason in `grund`.
+bool Regulaer_oeffnen(QFile& datei, const QString& host_pfad, int modus, QString& grund);
 bool Verzeichnis_existiert(const QString& host_pfad);
 // Creates one directory level; its parent must exist.
 bool Verzeichnis_erstellen(const QString& host_pfad);
