@@ -8,6 +8,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -51,6 +52,11 @@ bool Programmsperre::sperren(const QString& host_pfad) {
 bool Datei_existiert(const QString& host_pfad) {
     const QFileInfo info(host_pfad);
     return info.exists() && !info.isDir();
+}
+
+bool Pfad_belegt(const QString& host_pfad) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(host_pfad).constData(), &st) == 0;
 }
 
 QString Systemfehler_Text(int fehlernummer) { return QString::fromLocal8Bit(std::strerror(fehlernummer)); }
@@ -160,6 +166,57 @@ Dateistand Dateistand_lesen(const QString& host_pfad) {
 bool Datei_umbenennen(const QString& alt, const QString& neu) { return QFile::rename(alt, neu); }
 
 bool Datei_loeschen(const QString& host_pfad) { return QFile::remove(host_pfad); }
+
+bool Bytes_schreiben(int fd, qint64 position, const char* daten, qint64 laenge, QString& grund) {
+    while (laenge > 0) {
+        const ssize_t n = ::pwrite(fd, daten, static_cast<size_t>(laenge), static_cast<off_t>(position));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // A write that takes nothing without an error number still means the disk is full.
+            grund = Systemfehler_Text(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        daten += n;
+        position += n;
+        laenge -= n;
+    }
+    return true;
+}
+
+bool Datei_ersetzen(const QString& host_pfad, const QByteArray& bytes, QString& grund) {
+    QString ziel = host_pfad;
+    struct stat st {};
+    mode_t modus = 0644;
+    if (::lstat(QFile::encodeName(host_pfad).constData(), &st) == 0) {
+        if (!Regulaere_Datei(host_pfad, &grund)) return false;
+        ::stat(QFile::encodeName(host_pfad).constData(), &st);
+        modus = st.st_mode & 07777;
+        if (QFileInfo(host_pfad).isSymLink()) ziel = QFileInfo(host_pfad).canonicalFilePath();
+    }
+    QByteArray vorlage = QFile::encodeName(ziel) + QByteArrayLiteral(".XXXXXX");
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0) {
+        grund = Systemfehler_Text(errno);
+        return false;
+    }
+    // The new file keeps the old one's permissions (a failure here only leaves the default).
+    static_cast<void>(::fchmod(fd, modus));
+    bool ok = Bytes_schreiben(fd, 0, bytes.constData(), bytes.size(), grund);
+    if (ok && ::fsync(fd) != 0) {
+        grund = Systemfehler_Text(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        grund = Systemfehler_Text(errno);
+        ok = false;
+    }
+    if (ok && ::rename(vorlage.constData(), QFile::encodeName(ziel).constData()) != 0) {
+        grund = Systemfehler_Text(errno);
+        ok = false;
+    }
+    if (!ok) ::unlink(vorlage.constData());
+    return ok;
+}
 
 namespace {
 

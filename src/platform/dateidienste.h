@@ -16,6 +16,8 @@ bool Exklusiv_oeffnen_moeglich(const QString& host_pfad);
 bool Exklusiv_sperren(QFile& datei);
 
 bool Datei_existiert(const QString& host_pfad);
+// Whether anything at all lies at the path: a file, a directory, a pipe, a dangling link.
+bool Pfad_belegt(const QString& host_pfad);
 
 // The system's own text for an error number (strerror in the user's language).
 QString Systemfehler_Text(int fehlernummer);
@@ -46,6 +48,16 @@ struct Dateistand {
 Dateistand Dateistand_lesen(const QString& host_pfad);
 
 bool Datei_umbenennen(const QString& alt, const QString& neu);
+
+// Replaces the whole file by `bytes`: a temporary file in the same directory is written, synced
+// and renamed over the old one only when every byte arrived, so that any failure (a full disk
+// above all) leaves the old file exactly as it was. A link is followed to the file it names.
+// Refuses a path that exists but is no regular file. False with the system's reason.
+bool Datei_ersetzen(const QString& host_pfad, const QByteArray& bytes, QString& grund);
+
+// Writes all `laenge` bytes at `position` of an open file descriptor (pwrite, repeated after a
+// short write). False with the system's reason of the failing call.
+bool Bytes_schreiben(int fd, qint64 position, const char* daten, qint64 laenge, QString& grund);
 
 // An exclusive lock on a file (created when missing), held until the object ends; a second
 // holder of the same file is refused, also in another process.

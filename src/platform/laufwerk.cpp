@@ -19,7 +19,9 @@ QString Laufwerk_Wurzel(QChar buchstabe) {
 }  // namespace
 
 QString Host_Pfad(const QString& pfad) {
-    if (pfad.startsWith(QLatin1Char('/'))) return pfad;
+    // A host path is used as it is, but a backslash joined to it (the separator of every stored
+    // path) still separates.
+    if (pfad.startsWith(QLatin1Char('/'))) return QString(pfad).replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString rest = pfad;
     QString wurzel;
     if (rest.size() >= 2 && rest.at(1) == QLatin1Char(':') && rest.at(0).isLetter()) {
@@ -44,7 +46,9 @@ QString Windows_Pfad(const QString& host_pfad) {
     QString beste_wurzel;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QString wurzel = QDir::cleanPath(Host_Pfad(QString(QLatin1Char(c)) + QStringLiteral(":\\")));
-        const bool darunter = pfad == wurzel || pfad.startsWith(wurzel == QStringLiteral("/") ? wurzel : wurzel + QLatin1Char('/'));
+        const bool darunter =
+            pfad == wurzel ||
+            pfad.startsWith(wurzel == QStringLiteral("/") ? wurzel : wurzel + QLatin1Char('/'));
         if (darunter && wurzel.size() > beste_wurzel.size()) {
             beste_wurzel = wurzel;
             bester_buchstabe = QString(QLatin1Char(c));
@@ -55,7 +59,8 @@ QString Windows_Pfad(const QString& host_pfad) {
     if (rest.startsWith(QLatin1Char('/'))) rest.remove(0, 1);
     rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
     QString ergebnis = bester_buchstabe + QStringLiteral(":\\") + rest;
-    if (host_pfad.endsWith(QLatin1Char('/')) && !ergebnis.endsWith(QLatin1Char('\\'))) ergebnis += QLatin1Char('\\');
+    if (host_pfad.endsWith(QLatin1Char('/')) && !ergebnis.endsWith(QLatin1Char('\\')))
+        ergebnis += QLatin1Char('\\');
     return ergebnis;
 }
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace bw {
@@ -39,7 +40,11 @@ constexpr std::array<Dateiart_Daten, Anzahl_Dateiarten> Tabelle{{
 
 namespace {
 
-bool Unzulaessig(QChar c) { return c.unicode() < 32 || QStringLiteral("<>\"|?*").contains(c); }
+bool Unzulaessig(QChar c) {
+    return c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("<>\"|?*").contains(c);
+}
+
+}  // namespace
 
 bool Gueltiger_Dateiname(const QString& name) {
     if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")) return false;
@@ -48,8 +53,6 @@ bool Gueltiger_Dateiname(const QString& name) {
             return false;
     return true;
 }
-
-}  // namespace
 
 bool Gueltiger_absoluter_Pfad(const QString& pfad) {
     qsizetype beginn = 0;
@@ -79,6 +82,32 @@ bool Vorgaben_Pfad_berichtigen(System_File_Rec_Typ& vorgaben) {
     }
     return ersetzt;
 }
+
+QList<Pfad_Ersetzung> Gespeicherte_Pfade_berichtigen(System_File_Rec_Typ& vorgaben) {
+    QList<Pfad_Ersetzung> ersetzt;
+    const auto pruefen = [&](auto& feld, bool ist_pfad, const QString& vorgabe, bool leer_erlaubt) {
+        const QString alt = feld.text();
+        if (leer_erlaubt && alt.isEmpty()) return;
+        if (ist_pfad ? Gueltiger_absoluter_Pfad(alt) : Gueltiger_Dateiname(alt)) return;
+        feld.setzen(vorgabe);
+        ersetzt.append({alt, vorgabe});
+    };
+    const auto satz_pruefen = [&](Datei_Rec_Typ& d, bool leer_erlaubt) {
+        pruefen(d.Sys__File_Pfad_self, true, System_Verzeichnis(), leer_erlaubt);
+        pruefen(d.Sys__File_Name_self, false, QStringLiteral("BSysFile"), leer_erlaubt);
+        pruefen(d.Fewo_File_Pfad, true, Standard_Datenverzeichnis(), leer_erlaubt);
+        pruefen(d.Fewo_File_Name, false, QStringLiteral("BFewoFile"), leer_erlaubt);
+        pruefen(d.Gast_File_Pfad, true, Standard_Datenverzeichnis(), leer_erlaubt);
+        pruefen(d.Gast_File_Name, false, QStringLiteral("BKundenFile"), leer_erlaubt);
+    };
+    satz_pruefen(vorgaben.Datei, false);
+    // Sets 4..9 are reserved and stay as they are.
+    for (int n = 0; n < 3; ++n) satz_pruefen(vorgaben.DateiName_Array.Feld[n], true);
+    pruefen(vorgaben.Seriendat.Datei.Pfad, true, Standard_Seriendateiverzeichnis(), false);
+    return ersetzt;
+}
+
+QString Standard_Seriendateiverzeichnis() { return QStringLiteral("C:\\Belegwerk_Files\\Seriendateien\\"); }
 
 QString Standard_Datenverzeichnis() { return QStringLiteral("C:\\Belegwerk_Files\\Daten"); }
 
@@ -148,6 +177,42 @@ QByteArray Dateiart_Kopfsatz(int art) {
             return Kopfsatz_Bytes<HolyDay_DatRec_Typ>();
         case Art_Drucker:
             return Kopfsatz_Bytes<Drucker_Datei_Rec_Typ>();
+        default:
+            return {};
+    }
+}
+
+bool Kopfsatz_gueltig(int art, const char* satz) {
+    switch (art) {
+        case Art_Fewo: {
+            auto kopf = std::make_unique<Haus_Fewo_DatenRec_Typ>();
+            std::memcpy(kopf.get(), satz, sizeof(Haus_Fewo_DatenRec_Typ));
+            return kopf->FeWo_Key == Kopfsatz_Schluessel &&
+                   kopf->Eigentuemer.SteuerNr.text() == Formattext_Fewo();
+        }
+        case Art_Gast: {
+            auto kopf = std::make_unique<KundenDaten_Typ>();
+            std::memcpy(kopf.get(), satz, sizeof(KundenDaten_Typ));
+            return kopf->Gast__Key == Kopfsatz_Schluessel && kopf->Adr.Vorname.text() == Formattext_Gast();
+        }
+        case Art_Ferien: {
+            HolyDay_DatRec_Key_Typ kopf;
+            std::memcpy(&kopf, satz + offsetof(HolyDay_DatRec_Typ, DatRec_Key), sizeof kopf);
+            return kopf.Jahr_Ist == 0 && kopf.Gruppe_Ist == 0;
+        }
+        default:
+            return true;
+    }
+}
+
+QString Kopfsatz_Beschreibung(int art) {
+    switch (art) {
+        case Art_Fewo:
+            return QStringLiteral("Schlüssel %1 und „%2“").arg(Kopfsatz_Schluessel).arg(Formattext_Fewo());
+        case Art_Gast:
+            return QStringLiteral("Schlüssel %1 und „%2“").arg(Kopfsatz_Schluessel).arg(Formattext_Gast());
+        case Art_Ferien:
+            return QStringLiteral("kein Jahr und keine Gruppe");
         default:
             return {};
     }

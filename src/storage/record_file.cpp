@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "storage/dateiarten.h"
@@ -37,12 +39,14 @@ bool RecordFile::oeffnen() {
     if (datei_.isOpen()) return true;
     fehler_.clear();
     if (!vorhanden()) return fehlschlag(QStringLiteral("Die Datei wurde nicht gefunden."));
-    datei_.setFileName(host_);
     // Records are read and written whole or in blocks; the device's own buffer would only
-    // read ahead. A file that may only be read can still be read.
-    if (!datei_.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
-        !datei_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fehlschlag(datei_.errorString());
+    // read ahead. A file that may only be read can still be read. Only a regular file is
+    // opened: a pipe in its place would hang the program.
+    QString grund;
+    if (!Regulaere_Datei(host_, &grund)) return fehlschlag(grund);
+    if (!Regulaer_oeffnen(datei_, host_, QIODevice::ReadWrite | QIODevice::Unbuffered, grund) &&
+        !Regulaer_oeffnen(datei_, host_, QIODevice::ReadOnly | QIODevice::Unbuffered, grund))
+        return fehlschlag(grund);
     // Other programs (and Datei_offen) see from the lock that the file is in use; a file that
     // another program holds is not touched.
     if (!Exklusiv_sperren(datei_)) {
@@ -83,9 +87,14 @@ bool RecordFile::rest_beiseitelegen() {
     int nummer = 1;
     while (Datei_existiert(Host_Pfad(Rest_Pfad(pfad_, nummer)))) ++nummer;
     QFile ablage(Host_Pfad(Rest_Pfad(pfad_, nummer)));
-    if (!ablage.open(QIODevice::WriteOnly | QIODevice::NewOnly) || ablage.write(bytes) != rest ||
-        !ablage.flush())
-        return fehlschlag(ablage.errorString());
+    if (!ablage.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return fehlschlag(ablage.errorString());
+    QString grund;
+    if (!Bytes_schreiben(ablage.handle(), 0, bytes.constData(), rest, grund)) {
+        // The bytes stay where they were; no half copy is left beside them.
+        ablage.close();
+        ablage.remove();
+        return fehlschlag(grund);
+    }
     ablage.close();
     if (!datei_.resize(behalten)) return fehlschlag(datei_.errorString());
     Info_Meldung(QStringLiteral("Die unvollständigen Bytes am Dateiende wurden beiseitegelegt:"),
@@ -138,10 +147,45 @@ bool RecordFile::schreiben(qint64 n, const void* satz) {
         return fehlschlag(QStringLiteral("Die Satznummer liegt hinter dem Dateiende."));
     if (n == vorhanden && !anhaengen_erlaubt()) return false;
     if (!datei_.isWritable()) return fehlschlag(QStringLiteral("Die Datei darf nur gelesen werden."));
-    if (!datei_.seek(n * groesse_)) return fehlschlag(datei_.errorString());
-    if (datei_.write(static_cast<const char*>(satz), groesse_) != groesse_ || !datei_.flush())
-        return fehlschlag(datei_.errorString());
-    return true;
+    const qint64 groesse_vorher = datei_.size();
+    const qint64 position = n * groesse_;
+    // The record it replaces, so that a failed write can be undone.
+    QByteArray alt;
+    if (position + groesse_ <= groesse_vorher) {
+        alt.resize(groesse_);
+        if (!datei_.seek(position) || datei_.read(alt.data(), groesse_) != groesse_)
+            return fehlschlag(datei_.errorString());
+    }
+    QString grund;
+    if (Bytes_schreiben(datei_.handle(), position, static_cast<const char*>(satz), groesse_, grund))
+        return true;
+    // Nothing of the failed attempt stays: an append is cut off, an old record written back.
+    QString rueckgabe;
+    const bool zurueck =
+        alt.isEmpty() ? ::ftruncate(datei_.handle(), static_cast<off_t>(groesse_vorher)) == 0
+                      : Bytes_schreiben(datei_.handle(), position, alt.constData(), groesse_, rueckgabe);
+    if (!zurueck) {
+        const qint64 jetzt = datei_.size();
+        grund +=
+            QStringLiteral("\r\n") +
+            (alt.isEmpty()
+                 ? QStringLiteral("Die Datei ist jetzt %1 Bytes lang: hinter dem letzten ganzen Datensatz "
+                                  "stehen %2 Bytes des nicht gespeicherten Satzes.")
+                       .arg(jetzt)
+                       .arg(jetzt - groesse_vorher)
+                 : QStringLiteral("Der Datensatz %1 ist dabei unvollständig überschrieben worden.").arg(n));
+    }
+    return fehlschlag(grund);
+}
+
+bool RecordFile::kopfsatz_schreiben(const QByteArray& kopfsatz) {
+    if (!datei_.isOpen()) return fehlschlag(QStringLiteral("Die Datei ist nicht geöffnet."));
+    if (datei_.size() != 0) return fehlschlag(QStringLiteral("Die Datei ist nicht leer."));
+    if (!datei_.isWritable()) return fehlschlag(QStringLiteral("Die Datei darf nur gelesen werden."));
+    QString grund;
+    if (Bytes_schreiben(datei_.handle(), 0, kopfsatz.constData(), kopfsatz.size(), grund)) return true;
+    static_cast<void>(::ftruncate(datei_.handle(), 0));
+    return fehlschlag(grund);
 }
 
 bool RecordFile::block_lesen(char* ziel, qint64 bytes) {
@@ -197,23 +241,39 @@ bool RecordFile::als_Sicherung_kopieren(const QString& pfad, QString& sicherung)
     return QFile::copy(Host_Pfad(pfad), Host_Pfad(sicherung));
 }
 
-bool RecordFile::erstellen(const QString& pfad, const QByteArray& kopfsatz) {
+bool RecordFile::erstellen(const QString& pfad, const QByteArray& kopfsatz, QString* grund) {
+    QString fehler;
     const auto gelungen = [&]() -> bool {
         const QString host = Host_Pfad(pfad);
-        if (!Verzeichnis_sicherstellen(pfad)) return false;
+        if (!Verzeichnis_sicherstellen(pfad)) {
+            fehler = QStringLiteral("Das Verzeichnis konnte nicht angelegt werden.");
+            return false;
+        }
+        QString sicherung_host;
         if (Datei_existiert(host)) {
             // The old file becomes the backup.
             const QString sicherung = Sicherungspfad(pfad);
-            const QString sicherung_host = Host_Pfad(sicherung);
+            sicherung_host = Host_Pfad(sicherung);
             if (Datei_existiert(sicherung_host) &&
                 Ja_Nein_Frage(sicherung, QStringLiteral("Die Datei existiert!\r\nLöschen??")))
                 Datei_loeschen(sicherung_host);
-            if (!Datei_umbenennen(host, sicherung_host)) return false;
+            if (!Datei_umbenennen(host, sicherung_host)) {
+                fehler =
+                    QStringLiteral("Die bisherige Datei konnte nicht in die Sicherung umbenannt werden.");
+                return false;
+            }
         }
         QFile datei(host);
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-        const bool geschrieben = datei.write(kopfsatz) == kopfsatz.size() && datei.flush();
-        datei.close();
+        bool geschrieben = false;
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            fehler = datei.errorString();
+        } else {
+            geschrieben = Bytes_schreiben(datei.handle(), 0, kopfsatz.constData(), kopfsatz.size(), fehler);
+            datei.close();
+            // No half header stays; the old file comes back from its backup.
+            if (!geschrieben) datei.remove();
+        }
+        if (!geschrieben && !sicherung_host.isEmpty()) Datei_umbenennen(sicherung_host, host);
         return geschrieben;
     }();
     if (gelungen)
@@ -221,6 +281,7 @@ bool RecordFile::erstellen(const QString& pfad, const QByteArray& kopfsatz) {
     else
         Warn_Meldung(QStringLiteral("Die Datei konnte nicht erstellt!"), pfad + QStringLiteral("\r\n"),
                      QStringLiteral("Prüfen Sie Laufwerkname, Berechtigung usw."));
+    if (grund) *grund = fehler;
     return gelungen;
 }
 

@@ -64,8 +64,12 @@ public:
     Dateistand stand() const { return Dateistand_lesen(host_); }
 
     // Creates the file with its header record: directories first, an existing file becomes the
-    // backup ".BwkBAK" (asking before an older backup is deleted); tells the user the result.
-    static bool erstellen(const QString& pfad, const QByteArray& kopfsatz);
+    // backup ".BwkBAK" (asking before an older backup is deleted); tells the user the result. When
+    // the header cannot be written, nothing of the new file stays and the old one is back in its
+    // place; `grund` then says why.
+    static bool erstellen(const QString& pfad, const QByteArray& kopfsatz, QString* grund = nullptr);
+    // Writes the header record into an empty file, so that the first record never lands on its place.
+    bool kopfsatz_schreiben(const QByteArray& kopfsatz);
     // The backup name of a file: same directory and name, extension ".BwkBAK".
     static QString Sicherungspfad(const QString& pfad);
     // Copies the file beside itself as a backup: the backup name, or while that exists

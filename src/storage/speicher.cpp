@@ -1,6 +1,5 @@
 #include "storage/speicher.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "storage/datensperre.h"
 #include "storage/record_file.h"
 
 namespace bw {
@@ -215,10 +215,17 @@ Speicher::Dateibefund Speicher::Datei_befund(int art) {
     if (!Gueltige_Art(art)) return b;
     Geschuetzt([&] {
         Oeffnung o(*this, art);
-        if (!o.ok()) return false;
+        if (!o.ok()) {
+            b.grund = o.datei().fehler();
+            return false;
+        }
         b.vorhanden = true;
         b.saetze = o.datei().anzahl();
         b.rest = o.datei().rest_bytes();
+        if (b.saetze > 0) {
+            QByteArray kopf(Satzgroesse(art), Qt::Uninitialized);
+            b.kopf_gueltig = o.datei().lesen(0, kopf.data()) && Kopfsatz_gueltig(art, kopf.constData());
+        }
         return true;
     });
     return b;
@@ -230,7 +237,19 @@ bool Speicher::Datei_erstellen(int art) {
     if (!Gueltige_Art(art)) return false;
     Datei_schliessen(art);
     schluessel_[static_cast<std::size_t>(art)].vergessen();
-    return Geschuetzt([&] { return RecordFile::erstellen(Datei_Pfad(art), Dateiart_Kopfsatz(art)); });
+    fehler_.clear();
+    return Geschuetzt(
+        [&] { return RecordFile::erstellen(Datei_Pfad(art), Dateiart_Kopfsatz(art), &fehler_); });
+}
+
+bool Speicher::Kopfsatz_sicherstellen(RecordFile& datei, int art) {
+    if (datei.anzahl() > 0) return true;
+    // Bytes of a record cut short go aside first (with the user's Yes); then the empty file is
+    // begun as a missing one is: with its header record.
+    if (datei.rest_vorhanden() && !datei.anhaengen_erlaubt()) return false;
+    if (!datei.kopfsatz_schreiben(Dateiart_Kopfsatz(art))) return false;
+    Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), datei.pfad());
+    return true;
 }
 
 // ------------------------------------------------------------------ record access
@@ -285,8 +304,13 @@ bool Speicher::Satz_speichern(int art) {
     fehler_.clear();
 
     const bool ok = Geschuetzt([&] {
+        if (art == Art_Gast && datensperre_ && !datensperre_->sperren(Datei_Pfad(art))) {
+            fehler_ = QStringLiteral("Die Gastdatei wird von einem anderen Programm benutzt (Sperrdatei %1).")
+                          .arg(Datensperre::Pfad(Datei_Pfad(art)));
+            return false;
+        }
         if (!Datei_vorhanden(art) && !Datei_erstellen(art)) {
-            fehler_ = QStringLiteral("Die Datei konnte nicht erstellt werden.");
+            if (fehler_.isEmpty()) fehler_ = QStringLiteral("Die Datei konnte nicht erstellt werden.");
             return false;
         }
         Oeffnung o(*this, art);
@@ -297,12 +321,20 @@ bool Speicher::Satz_speichern(int art) {
         };
         if (!o.ok()) return gescheitert();
 
-        const qint64 anzahl = datei.anzahl();
         const Herkunft& herkunft = herkunft_[static_cast<std::size_t>(art)];
         qint64 n = Feld_lesen<quint16>(kopie, daten.satznummer);
         if (n == 0 && Feld_lesen<double>(kopie, daten.erzeugung) == 0) {
             // A new record: appended with a fresh key.
-            if (!datei.anhaengen_erlaubt()) return gescheitert();
+            if (art == Art_Gast && datei.anzahl() >= Hoechste_Gastsaetze) {
+                fehler_ = QStringLiteral(
+                              "Die Gastdatei enthält bereits %1 Datensätze; mehr können die "
+                              "Auswahllisten nicht zeigen. Ein neuer Gast wird daher nicht "
+                              "gespeichert; für weitere Gäste wählen Sie bitte in den Vorgaben "
+                              "eine andere Pfadgruppe (1-3).")
+                              .arg(datei.anzahl());
+                return false;
+            }
+            if (!datei.anhaengen_erlaubt() || !Kopfsatz_sicherstellen(datei, art)) return gescheitert();
             n = datei.anzahl();
             if (!Neuer_Schluessel(art)) {
                 fehler_ = QStringLiteral("Die Schlüssel der Datei konnten nicht gelesen werden.");
@@ -312,7 +344,7 @@ bool Speicher::Satz_speichern(int art) {
             // Back to where it was read from; the stored number is corrected on the way.
             n = herkunft.n;
         }
-        if (n > anzahl) {
+        if (n > datei.anzahl()) {
             fehler_ = QStringLiteral("Die Satznummer liegt hinter dem Dateiende.");
             return false;
         }
@@ -451,12 +483,11 @@ bool Speicher::Vorgaben_laden() {
 }
 
 bool Speicher::Vorgaben_speichern() {
-    if (vorgaben_geschuetzt_) {
-        fehler_ = QStringLiteral(
-            "Die bisherige Vorgabendatei konnte nicht gesichert werden und bleibt unverändert.");
+    if (Datei_geschuetzt(Art_System)) {
+        fehler_ = schutz_[Art_System];
         return false;
     }
-    Vorgaben_Pfad_berichtigen(*system_);
+    Gespeicherte_Pfade_berichtigen(*system_);
     return Einzelsatz_ersetzen(Art_System);
 }
 
@@ -479,7 +510,21 @@ bool Speicher::Druckervorgaben_laden() {
     });
 }
 
-bool Speicher::Druckervorgaben_speichern() { return Einzelsatz_ersetzen(Art_Drucker); }
+bool Speicher::Druckervorgaben_speichern() {
+    if (Datei_geschuetzt(Art_Drucker)) {
+        fehler_ = schutz_[Art_Drucker];
+        return false;
+    }
+    return Einzelsatz_ersetzen(Art_Drucker);
+}
+
+void Speicher::Datei_schuetzen(int art, const QString& grund) {
+    if (Gueltige_Art(art)) schutz_[static_cast<std::size_t>(art)] = grund;
+}
+
+bool Speicher::Datei_geschuetzt(int art) const {
+    return Gueltige_Art(art) && !schutz_[static_cast<std::size_t>(art)].isEmpty();
+}
 
 bool Speicher::Einzelsatz_ersetzen(int art) {
     fehler_.clear();
@@ -491,15 +536,8 @@ bool Speicher::Einzelsatz_ersetzen(int art) {
         }
         Datei_schliessen(art);
         // A temporary file replaces the old one only when it was written whole.
-        QSaveFile datei(Host_Pfad(pfad));
-        const int groesse = Satzgroesse(art);
-        if (!datei.open(QIODevice::WriteOnly) ||
-            datei.write(static_cast<const char*>(Kopie(art)), groesse) != groesse || !datei.commit()) {
-            fehler_ = datei.errorString();
-            datei.cancelWriting();
-            return false;
-        }
-        return true;
+        const QByteArray satz(static_cast<const char*>(Kopie(art)), Satzgroesse(art));
+        return Datei_ersetzen(Host_Pfad(pfad), satz, fehler_);
     });
 }
 
@@ -536,18 +574,28 @@ Speicher::Ferien_Fund Speicher::Ferien_Position(int jahr, int gruppe) {
 bool Speicher::Ferien_speichern_intern() {
     HolyDay_DatRec_Key_Typ& kopf = ferien_->DatRec_Key;
     const HolyDay_DatRec_Key_Typ vorher = kopf;
+    fehler_.clear();
+    if (Datei_geschuetzt(Art_Ferien)) {
+        fehler_ = schutz_[Art_Ferien];
+        return false;
+    }
     const bool ok = Geschuetzt([&] {
         // Without the header record a table would land on position 0.
         if (!Datei_vorhanden(Art_Ferien) && !Datei_erstellen(Art_Ferien)) return false;
         Oeffnung o(*this, Art_Ferien);
-        if (!o.ok()) return false;
+        if (!o.ok() || !Kopfsatz_sicherstellen(o.datei(), Art_Ferien)) {
+            fehler_ = o.datei().fehler();
+            return false;
+        }
         const Ferien_Fund f = Ferien_Position(kopf.Jahr_Ist, kopf.Gruppe_Ist);
         if (!f.ok) return false;
         if (f.gefunden)
             kopf.Aenderung = Jetzt();
         else
             kopf.Erzeugung = Jetzt();
-        return o.datei().schreiben(f.RecNr, ferien_.get());
+        if (o.datei().schreiben(f.RecNr, ferien_.get())) return true;
+        fehler_ = o.datei().fehler();
+        return false;
     });
     Datei_schliessen(Art_Ferien);
     if (!ok) kopf = vorher;

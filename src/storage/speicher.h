@@ -19,6 +19,7 @@
 
 namespace bw {
 
+class Datensperre;
 class RecordFile;
 
 // Identity of the apartment last loaded.
@@ -93,6 +94,10 @@ public:
         bool vorhanden = false;
         qint64 saetze = 0;
         qint64 rest = 0;
+        // The first record is a header record of the kind (true for a file without records).
+        bool kopf_gueltig = true;
+        // Why an existing path could not be opened (a pipe in place of the file, say).
+        QString grund;
     };
     Dateibefund Datei_befund(int art);
 
@@ -107,7 +112,19 @@ public:
     // first. Refused while the settings file is protected.
     bool Vorgaben_speichern();
     // The settings file read at start could not be copied aside: it is not overwritten.
-    void Vorgabendatei_schuetzen() { vorgaben_geschuetzt_ = true; }
+    void Vorgabendatei_schuetzen() {
+        Datei_schuetzen(Art_System,
+                        QStringLiteral("Die bisherige Vorgabendatei konnte nicht gesichert werden und bleibt "
+                                       "unverändert."));
+    }
+    // The lock of the data directory the program holds: every save of a guest first makes sure
+    // it holds the lock of the directory of the guest file in use (the file set may have changed).
+    void Datensperre_setzen(Datensperre* sperre) { datensperre_ = sperre; }
+
+    // A damaged file that could not be copied aside, or a path that is no regular file, is never
+    // written for the rest of the run; `grund` is what a refused write reports.
+    void Datei_schuetzen(int art, const QString& grund);
+    bool Datei_geschuetzt(int art) const;
     bool Druckervorgaben_laden();
     bool Druckervorgaben_speichern();
 
@@ -167,6 +184,8 @@ private:
     // The key set of a kind from the file, or from memory while the file is unchanged.
     const Schluesselbestand* Schluessel(RecordFile& datei, int art);
     bool Ferien_speichern_intern();
+    // Gives an empty file its header record before the first record is appended.
+    bool Kopfsatz_sicherstellen(RecordFile& datei, int art);
     // Rewrites a file that holds the working copy of its kind as its only record.
     bool Einzelsatz_ersetzen(int art);
 
@@ -181,7 +200,8 @@ private:
     Listen listen_;
     Textdatei textdatei_;
     QString fehler_;
-    bool vorgaben_geschuetzt_ = false;
+    std::array<QString, Anzahl_Dateiarten> schutz_;
+    Datensperre* datensperre_ = nullptr;
 };
 
 }  // namespace bw

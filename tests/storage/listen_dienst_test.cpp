@@ -17,6 +17,7 @@ TEST_F(SpeicherTest, ListendienstMeldetAuffaelligeDateienEinmal) {
         // The guest lookups show at most 50000 guests; the file holds one more (sparse).
         QFile gaeste(host(Gast_Pfad()));
         ASSERT_TRUE(gaeste.open(QIODevice::WriteOnly));
+        ASSERT_EQ(gaeste.write(Gast_Kopf()), Satzgroesse_Gast);
         ASSERT_TRUE(gaeste.resize(qint64(50002) * Satzgroesse_Gast));
     }
     Listen_Dienst listen(s);
