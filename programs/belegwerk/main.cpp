@@ -6,6 +6,7 @@
 #include "platform/laufwerk.h"
 #include "platform/ui/qt_drucker.h"
 #include "platform/ui/qt_meldungen.h"
+#include "storage/datensperre.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
         bw::Speicher speicher;
         bw::Listen_Dienst listen(speicher);
         bw::Programmsperre sperre;
-        if (!bw::Programm_starten(speicher, &sperre)) {
+        bw::Datensperre datensperre;
+        if (!bw::Programm_starten(speicher, &sperre, &datensperre)) {
             bw::Drucker_installieren(nullptr);
             bw::Meldungen_setzen(nullptr);
             return 1;

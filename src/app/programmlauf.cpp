@@ -4,16 +4,24 @@
 
 #include "app/hauptfenster_logik.h"
 #include "app/standardvorgaben.h"
+#include "app/vorgaben_logik.h"
 #include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "storage/datensperre.h"
 #include "storage/record_file.h"
 #include "storage/speicher.h"
 
 namespace bw {
 
 namespace {
+
+void Zweites_Programm_melden(const QString& sperrdatei) {
+    Warn_Meldung(QStringLiteral("Belegwerk läuft bereits mit diesen Dateien!"), sperrdatei,
+                 QStringLiteral("Ein zweites Programm auf denselben Dateien könnte Datensätze "
+                                "überschreiben; dieses Programm wird beendet."));
+}
 
 bool Gespeichert_oder_gemeldet(Speicher& speicher, int art, bool gespeichert) {
     if (!gespeichert)
@@ -22,11 +30,79 @@ bool Gespeichert_oder_gemeldet(Speicher& speicher, int art, bool gespeichert) {
     return gespeichert;
 }
 
-QString Vorgabendatei_Sicherungshinweis(bool gesichert, const QString& sicherung) {
+QString Sicherungshinweis(bool gesichert, const QString& sicherung) {
     return gesichert ? QStringLiteral("Die bisherige Datei wurde gesichert als:\r\n") + sicherung
                      : QStringLiteral(
                            "Die bisherige Datei konnte nicht gesichert werden; sie wird beim Beenden "
                            "nicht überschrieben.");
+}
+
+// Something other than a regular file in a file's place is never written: it stays protected
+// for the whole run.
+QString Keine_Datei_Grund() {
+    return QStringLiteral(
+        "An der Stelle der Datei liegt keine gewöhnliche Datei; sie wird nicht überschrieben.");
+}
+
+// A stored own path of the settings file, the other stored paths and the names of the report
+// files: what is not valid is replaced by the default, and the user is told which.
+void Gespeicherte_Pfade_pruefen(Speicher& speicher) {
+    System_File_Rec_Typ& s = speicher.system();
+    const QString eigener_pfad =
+        s.Datei.Sys__File_Pfad_self.text() + QStringLiteral("\\") + s.Datei.Sys__File_Name_self.text();
+    if (Vorgaben_Pfad_berichtigen(s))
+        Info_Meldung(QStringLiteral("Der in den Vorgaben gespeicherte Pfad der Vorgabendatei ist ungültig:"),
+                     eigener_pfad,
+                     QStringLiteral("Die Vorgaben werden stattdessen in %1 gespeichert.")
+                         .arg(speicher.Datei_Pfad(Art_System)));
+    QList<Pfad_Ersetzung> ersetzt = Gespeicherte_Pfade_berichtigen(s);
+    for (int n = 0; n < Anzahl_Berichtsdateien; ++n) {
+        Kurztext<40>& name = s.Seriendat.Datei.D[n];
+        if (name.text().isEmpty() || Gueltiger_Dateiname(name.text())) continue;
+        const QString neu = Standard_Berichtsdateien()[static_cast<std::size_t>(n)];
+        ersetzt.append({name.text(), neu});
+        name.setzen(neu);
+    }
+    if (ersetzt.isEmpty()) return;
+    QString liste;
+    for (const Pfad_Ersetzung& e : ersetzt) liste += QStringLiteral("\r\n„%1“ → „%2“").arg(e.alt, e.neu);
+    Info_Meldung(QStringLiteral("In den Vorgaben gespeicherte Pfade bzw. Dateinamen sind ungültig!"),
+                 QStringLiteral("Sie führen aus ihrem Verzeichnis heraus oder enthalten unzulässige Zeichen "
+                                "und wurden durch die Standardwerte ersetzt:") +
+                     liste);
+}
+
+// The printer file: a damaged one is copied aside (or protected when that fails) and told; the
+// printer's own state is used. A record whose first Word is not 1 is told as before.
+void Druckerdatei_laden(Speicher& speicher) {
+    const QString pfad = speicher.Datei_Pfad(Art_Drucker);
+    const QString host = Host_Pfad(pfad);
+    QString grund;
+    const bool belegt = Pfad_belegt(host);
+    const bool regulaer = Regulaere_Datei(host, &grund);
+    const qint64 groesse = Dateistand_lesen(host).groesse;
+    const bool geladen = regulaer && speicher.Druckervorgaben_laden();
+    // Without a readable printer file every section starts with the printer's own state.
+    if (!geladen) Druckervorgaben_Standard(speicher.drucker());
+    if (belegt && !regulaer) {
+        speicher.Datei_schuetzen(Art_Drucker, Keine_Datei_Grund());
+        Info_Meldung(QStringLiteral("Die Druckerdatei kann nicht gelesen werden!"), pfad,
+                     grund + QStringLiteral("\r\nEs gelten die Standardeinstellungen; die Datei wird beim "
+                                            "Beenden nicht überschrieben."));
+        return;
+    }
+    if (groesse < 0 || (geladen && groesse == Satzgroesse_Drucker)) return;
+    QString sicherung;
+    const bool gesichert = RecordFile::als_Sicherung_kopieren(pfad, sicherung);
+    if (!gesichert)
+        speicher.Datei_schuetzen(Art_Drucker, QStringLiteral("Die bisherige Druckerdatei konnte nicht "
+                                                             "gesichert werden und bleibt unverändert."));
+    const QString befund =
+        groesse == Satzgroesse_Drucker
+            ? QStringLiteral("Sie enthält keine gültigen Druckereinstellungen.")
+            : QStringLiteral("Sie ist %1 statt %2 Bytes lang.").arg(groesse).arg(Satzgroesse_Drucker);
+    Info_Meldung(QStringLiteral("Die Druckerdatei ist beschädigt; es gelten die Standardeinstellungen!"),
+                 pfad, befund + QStringLiteral("\r\n") + Sicherungshinweis(gesichert, sicherung));
 }
 
 }  // namespace
@@ -36,34 +112,47 @@ void Vorgaben_zuruecksetzen(Speicher& speicher) {
     Standardvorgaben_setzen(speicher.system(), Jetzt());
 }
 
-bool Programm_starten(Speicher& speicher, Programmsperre* sperre) {
+bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* datensperre) {
     Vorgaben_zuruecksetzen(speicher);
     if (sperre) {
         // One program at a time on the files of an installation.
         const QString pfad = speicher.Datei_Verzeichnis(Art_System) + QStringLiteral("\\Belegwerk.lock");
         if (!Verzeichnis_sicherstellen(pfad) || !sperre->sperren(Host_Pfad(pfad))) {
-            Warn_Meldung(QStringLiteral("Belegwerk läuft bereits mit diesen Dateien!"), pfad,
-                         QStringLiteral("Ein zweites Programm auf denselben Dateien könnte Datensätze "
-                                        "überschreiben; dieses Programm wird beendet."));
+            Zweites_Programm_melden(pfad);
             return false;
         }
     }
     const QString vorgabendatei = Vorgabendatei_Pfad(speicher.system().Datei.Sys__File_Pfad_self.text());
-    const QString host = Host_Pfad(speicher.Datei_Pfad(Art_System));
+    // The file read, whatever own path the record it holds may name.
+    const QString gelesen_aus = speicher.Datei_Pfad(Art_System);
+    const QString host = Host_Pfad(gelesen_aus);
+    QString art_grund;
+    const bool belegt = Pfad_belegt(host);
+    const bool regulaer = Regulaere_Datei(host, &art_grund);
     const qint64 groesse = Dateistand_lesen(host).groesse;
-    const bool geladen = speicher.Vorgaben_laden();
+    const bool geladen = regulaer && speicher.Vorgaben_laden();
+    // A record that carries another format text than a settings file's is still taken (a file
+    // is accepted by its size), but kept as a copy first.
+    const QString formattext = speicher.system().Vers_Nr.text();
+    const bool fremd = geladen && !formattext.isEmpty() && !formattext.startsWith(QStringLiteral("SysFile"));
 
-    // A settings file that is not one whole record is kept as a copy before anything is written.
+    // A settings file that is not one whole record is kept as a copy before anything is written;
+    // a pipe, socket or link loop in its place is never written.
     QString sicherung;
     bool gesichert = true;
-    if (groesse >= 0 && (!geladen || groesse != Satzgroesse_System)) {
-        gesichert = RecordFile::als_Sicherung_kopieren(speicher.Datei_Pfad(Art_System), sicherung);
+    if (belegt && !regulaer) {
+        speicher.Datei_schuetzen(Art_System, Keine_Datei_Grund());
+    } else if (groesse >= 0 && (!geladen || groesse != Satzgroesse_System || fremd)) {
+        gesichert = RecordFile::als_Sicherung_kopieren(gelesen_aus, sicherung);
         if (!gesichert) speicher.Vorgabendatei_schuetzen();
     }
     if (!geladen) {
         QString hinweis = Standardvorgaben_Hinweis(vorgabendatei);
-        if (groesse >= 0)
-            hinweis += QStringLiteral("\r\r\n") + Vorgabendatei_Sicherungshinweis(gesichert, sicherung);
+        if (belegt && !regulaer)
+            hinweis += QStringLiteral("\r\r\n") + art_grund +
+                       QStringLiteral(" Die Vorgabendatei wird beim Beenden nicht überschrieben.");
+        else if (groesse >= 0)
+            hinweis += QStringLiteral("\r\r\n") + Sicherungshinweis(gesichert, sicherung);
         Info_Meldung(hinweis);
     } else if (groesse > Satzgroesse_System) {
         Info_Meldung(QStringLiteral("Die Vorgabendatei ist länger als ein Vorgabensatz (%1 statt %2 Bytes)!")
@@ -71,20 +160,28 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre) {
                          .arg(Satzgroesse_System),
                      vorgabendatei,
                      QStringLiteral("Beim Beenden wird nur der erste Satz gespeichert.\r\n") +
-                         Vorgabendatei_Sicherungshinweis(gesichert, sicherung));
+                         Sicherungshinweis(gesichert, sicherung));
+    } else if (fremd) {
+        Info_Meldung(QStringLiteral("Die Vorgabendatei enthält keinen gültigen Vorgabensatz!"), vorgabendatei,
+                     QStringLiteral("Ihr Satz trägt nicht den Formattext „%1“; seine Werte werden dennoch "
+                                    "übernommen, bitte prüfen Sie die Vorgaben.\r\n")
+                             .arg(Formattext_System()) +
+                         Sicherungshinweis(gesichert, sicherung));
     }
-    // The settings are written back to their own stored path at exit; a damaged one is replaced.
-    const QString eigener_pfad = speicher.system().Datei.Sys__File_Pfad_self.text() + QStringLiteral("\\") +
-                                 speicher.system().Datei.Sys__File_Name_self.text();
-    if (Vorgaben_Pfad_berichtigen(speicher.system()))
-        Info_Meldung(QStringLiteral("Der in den Vorgaben gespeicherte Pfad der Vorgabendatei ist ungültig:"),
-                     eigener_pfad,
-                     QStringLiteral("Die Vorgaben werden stattdessen in %1 gespeichert.")
-                         .arg(speicher.Datei_Pfad(Art_System)));
+    // The settings are written back to their own stored path at exit; a damaged one is replaced,
+    // as is every other stored path that leads out of its directory.
+    Gespeicherte_Pfade_pruefen(speicher);
+    // One program at a time on the same data files, however it reaches them.
+    if (datensperre) {
+        if (!datensperre->sperren(speicher.Datei_Pfad(Art_Gast))) {
+            Zweites_Programm_melden(Datensperre::Pfad(speicher.Datei_Pfad(Art_Gast)));
+            return false;
+        }
+        speicher.Datensperre_setzen(datensperre);
+    }
     // The printer settings are read at every start; the option only decides about writing them.
     speicher.system().Drucker_Einst.laden = true;
-    // Without a readable printer file every section starts with the printer's own state.
-    if (!speicher.Druckervorgaben_laden()) Druckervorgaben_Standard(speicher.drucker());
+    Druckerdatei_laden(speicher);
     Druckerstart_merken();
     return true;
 }

@@ -5,6 +5,7 @@
 
 namespace bw {
 
+class Datensperre;
 class Programmsperre;
 class Speicher;
 
@@ -12,9 +13,12 @@ class Speicher;
 void Vorgaben_zuruecksetzen(Speicher& speicher);
 
 // Defaults, then the settings file (or the notice that the defaults are used; a damaged file is
-// copied aside first), then the printer settings. With a lock: false, after telling the user,
-// when another program holds the files of this installation.
-bool Programm_starten(Speicher& speicher, Programmsperre* sperre = nullptr);
+// copied aside first, a pipe or other non-file in its place is never written), the check of every
+// stored path, then the printer settings (a damaged printer file is copied aside as well). With a
+// lock: false, after telling the user, when another program holds the files of this
+// installation; with a data lock the same for the directory of the guest file in use.
+bool Programm_starten(Speicher& speicher, Programmsperre* sperre = nullptr,
+                      Datensperre* datensperre = nullptr);
 
 // Writes the settings file and, when the user wants it, the printer file. A file that cannot
 // be written is shown with its path and the reason. True when every file was written.

@@ -196,7 +196,7 @@ void Standardvorgaben_setzen(System_File_Rec_Typ& s, double jetzt) {
 
     // Serial letters and reports.
     auto& ser = s.Seriendat;
-    ser.Datei.Pfad.setzen(u"C:\\Belegwerk_Files\\Seriendateien\\"_s);
+    ser.Datei.Pfad.setzen(Standard_Seriendateiverzeichnis());
     for (int n = 0; n < Anzahl_Gruppen; ++n)
         ser.Datei.D[n].setzen(Standard_Berichtsdateien()[static_cast<std::size_t>(n)]);
     ser.ZeileOrga.Steuerd_Kopfzeile_ausg = true;
