@@ -1,5 +1,6 @@
 // Arbitrary bytes as apartment, guest and settings file: index and occupancy lists, reading
-// records by number and by key, loading and rewriting the settings, and writing records back.
+// records by number and by key, loading and rewriting the settings, and writing records back,
+// also on a full disk, where a failed save leaves the file exactly as it was.
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,14 @@
 #include <cstring>
 #include <vector>
 
+#include <cerrno>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "fuzz_hilfen.h"
+#include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
@@ -310,37 +318,67 @@ void Lesen_pruefen(Speicher& s, int art, const Bild& datei) {
 // is appended with a key the file does not hold yet. Appending behind a partial record asks
 // first (answered No here) and is refused. A failed write leaves file and working copy as they
 // were. `vorher` holds the bytes of the file; the bytes after writing are returned.
+// With `grenze` the file system refuses to let any file grow beyond that many bytes, as a full
+// disk does; an append that needs more fails and leaves the file exactly as it was, with the
+// system's reason.
 QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QByteArray& vorher,
-                             qint64 gelesen_von = -1) {
+                             qint64 gelesen_von = -1, qint64 grenze = -1) {
     const Dateiart_Daten& d = Dateiart_Tabelle(art);
+    // An empty file gets its header record first, as a missing one does.
+    const bool leer = vorher.isEmpty();
+    const QByteArray kopfsatz = Dateiart_Kopfsatz(art);
     const Bild alt{vorher, d.satzgroesse};
     const QByteArray kopie = Arbeitskopie(s, art);
     const quint16 nummer = Feld<quint16>(kopie.constData(), d.satznummer);
     const double erzeugung = Feld<double>(kopie.constData(), d.erzeugung);
     const bool neu = nummer == 0 && erzeugung == 0;
-    const qint64 ziel = neu ? alt.anzahl() : gelesen_von >= 0 ? gelesen_von : nummer;
-    const bool anhaengen = ziel == alt.anzahl();
-    const bool moeglich =
-        ziel <= alt.anzahl() && !(anhaengen && (alt.rest() != 0 || alt.anzahl() >= Hoechste_Satzanzahl));
+    const bool kopf_neu = neu && leer;
+    const qint64 ziel = kopf_neu ? 1 : neu ? alt.anzahl() : gelesen_von >= 0 ? gelesen_von : nummer;
+    const bool anhaengen = ziel == (kopf_neu ? 1 : alt.anzahl());
+    const bool moeglich = ziel <= (kopf_neu ? 1 : alt.anzahl()) &&
+                          !(anhaengen && (alt.rest() != 0 || alt.anzahl() >= Hoechste_Satzanzahl ||
+                                          (art == Art_Gast && neu && alt.anzahl() >= Hoechste_Gastsaetze)));
+    const bool zu_gross = grenze >= 0 && anhaengen && moeglich && (ziel + 1) * d.satzgroesse > grenze;
     const QString was = Satztext(ziel) + (neu ? u" (new)"_s : QString()) + u" of "_s +
-                        QString::number(alt.anzahl()) + u" + "_s + QString::number(alt.rest()) + u" bytes"_s;
+                        QString::number(alt.anzahl()) + u" + "_s + QString::number(alt.rest()) + u" bytes"_s +
+                        (grenze >= 0 ? u", limit "_s + QString::number(grenze) : QString());
 
     umgebung->meldungen.leeren();
     const double frueher = Jetzt();
-    const bool ok = s.Satz_speichern(art);
+    bool ok = false;
+    {
+        rlimit vorher_grenze{};
+        getrlimit(RLIMIT_FSIZE, &vorher_grenze);
+        if (grenze >= 0) {
+            rlimit neue = vorher_grenze;
+            neue.rlim_cur = static_cast<rlim_t>(grenze);
+            setrlimit(RLIMIT_FSIZE, &neue);
+        }
+        ok = s.Satz_speichern(art);
+        if (grenze >= 0) setrlimit(RLIMIT_FSIZE, &vorher_grenze);
+    }
     const double spaeter = Jetzt();
     const QByteArray datei = Lesen(host);
     const QByteArray nachher = Arbeitskopie(s, art);
 
-    BW_PRUEFEN(ok == moeglich, was + u": "_s + s.Fehlertext());
+    BW_PRUEFEN(ok == (moeglich && !zu_gross), was + u": "_s + s.Fehlertext());
     const qsizetype warnungen = umgebung->meldungen.eintraege.size();
     const bool rest_warnung = warnungen == 1 && umgebung->meldungen.eintraege[0].art == Meldungsart::Frage &&
                               umgebung->meldungen.eintraege[0].text.contains(
                                   u"Die Datei endet mit einem unvollständigen Datensatz ("_s);
-    BW_PRUEFEN(anhaengen && alt.rest() != 0 ? rest_warnung : warnungen == 0,
+    const bool erstellt =
+        warnungen == 1 && umgebung->meldungen.eintraege[0].text.startsWith(u"Die Datei wurde erstellt!"_s);
+    BW_PRUEFEN(anhaengen && alt.rest() != 0                           ? rest_warnung
+               : kopf_neu && (!zu_gross || grenze >= kopfsatz.size()) ? erstellt
+                                                                      : warnungen == 0,
                was + u": "_s + Zeigen(umgebung->meldungen.texte().join(u'|')));
     if (!ok) {
-        BW_PRUEFEN(datei == alt.bytes && nachher == kopie && !s.Fehlertext().isEmpty(), was);
+        // Only the header record of a file that was empty may stay.
+        BW_PRUEFEN((datei == alt.bytes || (kopf_neu && datei == kopfsatz)) && nachher == kopie &&
+                       !s.Fehlertext().isEmpty(),
+                   was + u": "_s + QString::number(datei.size()) + u" bytes"_s);
+        if (zu_gross)
+            BW_PRUEFEN(s.Fehlertext() == Systemfehler_Text(EFBIG), was + u": "_s + Zeigen(s.Fehlertext()));
         return datei;
     }
 
@@ -361,7 +399,7 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
     }
     BW_PRUEFEN(nachher == soll, was);
 
-    QByteArray datei_soll = alt.bytes;
+    QByteArray datei_soll = kopf_neu ? kopfsatz : alt.bytes;
     if (anhaengen)
         datei_soll.append(nachher);
     else
@@ -373,7 +411,8 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
     return datei;
 }
 
-void Schreiben_pruefen(Speicher& s, int art, const QString& host) {
+// `grenze` (or -1): the size no file may grow beyond while the new record is appended.
+void Schreiben_pruefen(Speicher& s, int art, const QString& host, qint64 grenze) {
     const Dateiart_Daten& d = Dateiart_Tabelle(art);
     QByteArray datei = Lesen(host);
     const qint64 n = std::min(qint64(datei.size() / d.satzgroesse), Einzeln_hoechstens);
@@ -392,8 +431,12 @@ void Schreiben_pruefen(Speicher& s, int art, const QString& host) {
         Arbeitskopie_setzen(s, art, satz);
         datei = Speichern_pruefen(s, art, host, datei);
     }
-    // A new record.
+    // A new record, on a full disk when the input asks for one; then once more without.
     s.Arbeitskopie_leeren(art);
+    if (grenze >= 0) {
+        datei = Speichern_pruefen(s, art, host, datei, -1, datei.size() + grenze);
+        s.Arbeitskopie_leeren(art);
+    }
     Speichern_pruefen(s, art, host, datei);
 }
 
@@ -418,6 +461,21 @@ void Vorgaben_pruefen(Speicher& s, const QString& host) {
 
     // The loaded file set may name any place; the files stay on the temporary drive.
     Dateisatz_setzen(s);
+    // On a full disk the old file stays as it was, and nothing is left beside it.
+    {
+        const QByteArray alt = Lesen(host);
+        rlimit vorher_grenze{};
+        getrlimit(RLIMIT_FSIZE, &vorher_grenze);
+        rlimit neue = vorher_grenze;
+        neue.rlim_cur = static_cast<rlim_t>(datei.bytes.size() % Satzgroesse_System);
+        setrlimit(RLIMIT_FSIZE, &neue);
+        const bool gespeichert = s.Vorgaben_speichern();
+        setrlimit(RLIMIT_FSIZE, &vorher_grenze);
+        BW_PRUEFEN(!gespeichert && Lesen(host) == alt && s.Fehlertext() == Systemfehler_Text(EFBIG),
+                   Zeigen(s.Fehlertext()));
+        const QStringList dateien = QDir(Host_Pfad(System_Verzeichnis)).entryList(QDir::Files | QDir::Hidden);
+        BW_PRUEFEN(dateien == QStringList{u"BSysFile.bwkS7"_s}, dateien.join(u'|'));
+    }
     BW_PRUEFEN(s.Vorgaben_speichern(), s.Fehlertext());
     // Rewritten as the working copy alone, with no temporary file left beside it.
     BW_PRUEFEN(Lesen(host) == Arbeitskopie(s, Art_System), QString::number(Lesen(host).size()));
@@ -438,6 +496,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Uhr_setzen(&u.uhr);
     QDir().mkpath(Host_Pfad(Daten_Verzeichnis));
     QDir().mkpath(Host_Pfad(System_Verzeichnis));
+    // A write beyond the size limit of a full-disk case fails instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     umgebung = &u;
     return 0;
 }
@@ -465,8 +525,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Keine_Meldung("reading records");
     Vorgaben_pruefen(s, system);
 
-    Schreiben_pruefen(s, Art_Fewo, fewo);
-    Schreiben_pruefen(s, Art_Gast, gast);
+    // The last byte, when odd, fills the disk a few bytes after the end of each file.
+    const qint64 grenze = groesse > 0 && (daten[groesse - 1] & 1) ? daten[groesse - 1] * 97 : -1;
+    Schreiben_pruefen(s, Art_Fewo, fewo, grenze);
+    Schreiben_pruefen(s, Art_Gast, gast, grenze);
     // The lists of the files as written.
     umgebung->meldungen.leeren();
     Fewo_Liste_pruefen(s, Bild_von(Art_Fewo, fewo));
