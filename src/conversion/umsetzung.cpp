@@ -335,7 +335,7 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
         e.uebernommen = anzuhaengen;
         e.uebersprungen = uebersprungen;
         e.text = fertig_text + u' ' + ziel_name;
-        if (uebersprungen > 0) e.text += u' ' + uebersprungen_text;
+        if (uebersprungen > 0) e.text += u" – "_s + uebersprungen_text;
         return e;
     };
     if (anzuhaengen == 0) return umgesetzt();

@@ -538,7 +538,7 @@ TEST_F(Umsetzung, ZweiterLaufFindetAlleGaeste) {
     EXPECT_EQ(e.uebernommen, 0);
     EXPECT_EQ(e.uebersprungen, 7);
     EXPECT_EQ(e.text, u"Kein Gast wurde in die Gastdatei übernommen: "_s + Gast_Pfad() +
-                          u" 7 Gäste waren bereits darin und wurden übersprungen."_s);
+                          u" – 7 Gäste waren bereits darin und wurden übersprungen."_s);
     const QString anreise = u", Anna, Anreise 17.06.2026\r\n"_s;
     EXPECT_EQ(
         umgebung.meldungen.texte(),

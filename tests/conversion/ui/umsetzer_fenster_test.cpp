@@ -77,7 +77,7 @@ TEST(Umsetzer_Fenster, ZweitesUmsetzenUndBelegwerkAufDenDateien) {
     umgebung.meldungen.antworten = {true};
     umsetzen->click();
     EXPECT_EQ(ergebnis->text(), u"Kein Gast wurde in die Gastdatei übernommen: "_s + Gast_Pfad() +
-                                    u" 2 Gäste waren bereits darin und wurden übersprungen."_s);
+                                    u" – 2 Gäste waren bereits darin und wurden übersprungen."_s);
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 2);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Frage);
     EXPECT_TRUE(umgebung.meldungen.eintraege[0].text.startsWith(
