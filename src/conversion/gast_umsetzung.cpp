@@ -1,6 +1,8 @@
 #include "conversion/gast_umsetzung.h"
 
+#include <bit>
 #include <cstring>
+#include <tuple>
 
 namespace bw {
 
@@ -16,7 +18,25 @@ void Text_kopieren(const Kurztext<N>& von, Kurztext<M>& nach) {
     std::memcpy(nach.Zeichen, von.Zeichen, static_cast<std::size_t>(laenge));
 }
 
+quint64 Datumswert(double tage) { return tage == 0 ? 0 : std::bit_cast<quint64>(tage); }
+
 }  // namespace
+
+bool operator<(const Gast_Merkmale& a, const Gast_Merkmale& b) {
+    return std::tie(a.name, a.vorname, a.geburt, a.anreise, a.fewo) <
+           std::tie(b.name, b.vorname, b.geburt, b.anreise, b.fewo);
+}
+
+Gast_Merkmale Merkmale(const KundenDaten_Typ& gast) {
+    const Mietzeit_Typ& b = Buchung(gast, 1);
+    return {gast.Adr.Name.bytes(), gast.Adr.Vorname.bytes(), Datumswert(gast.Adr.GeburtsDat),
+            Datumswert(b.Anreise), b.Fewo};
+}
+
+Gast_Merkmale Merkmale(const KundenDaten_260_Typ& alt) {
+    return {alt.Name.bytes(), alt.Vorname.bytes(), Datumswert(alt.GeburtsDat), Datumswert(alt.Anreise),
+            alt.Fewo.ID_Nr};
+}
 
 void Gast_umsetzen(const KundenDaten_260_Typ& alt, quint16 recnr, qint32 key, double jetzt,
                    KundenDaten_Typ& neu) {

@@ -11,16 +11,17 @@ namespace bw {
 
 struct Umsetzung_Ergebnis {
     enum class Stand {
-        Umgesetzt,      // every guest of the source is in the target
+        Umgesetzt,      // every guest of the source is in the target (appended or already there)
         Keine_Gaeste,   // the source holds only its header record; nothing written
         Abgelehnt,      // source or target unusable, or no keys; nothing written
         Abgebrochen,    // the user said No; nothing written
-        Schreibfehler,  // stopped part way; `uebernommen` guests are in the target
+        Schreibfehler,  // stopped part way; `uebernommen` guests are in the target, no partial record
     };
     Stand stand = Stand::Abgelehnt;
-    qint64 gaeste = 0;       // guests in the source (0 when it was refused)
-    qint64 uebernommen = 0;  // guests appended to the target
-    QString text;            // one line for the window
+    qint64 gaeste = 0;         // guests in the source (0 when it was refused)
+    qint64 uebernommen = 0;    // guests appended to the target
+    qint64 uebersprungen = 0;  // guests left out because the target already holds them
+    QString text;              // one line for the window
 };
 
 // Where the import writes its file.
@@ -34,8 +35,12 @@ QString Quelle_Filter();
 QString Ziel_Filter();
 
 // Appends the guests of `quelle` (older layout) to `ziel` (current layout); both paths in
-// Windows form or as host paths. A missing target is created with its header record; an
-// existing one is written only after the user said Yes.
+// Windows form or as host paths. Only regular files are opened. A missing target is created
+// with its header record, an empty one gets it first; an existing one is written only after the
+// user said Yes. The run holds the lock of the target's directory (Datensperre) and refuses
+// when another program holds it. Guests the target already holds (Gast_Merkmale) are named
+// and, unless the user says No, left out. A failed append cuts the file back to its size
+// before that record.
 Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle, const QString& ziel);
 
 // "1 Gast", "2 Gäste".

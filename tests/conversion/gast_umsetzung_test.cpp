@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,6 +102,52 @@ TEST(Gast_umsetzen, JedesFeldAnSeinemPlatzSonstNurNullen) {
             ADD_FAILURE() << "first differing byte at offset " << i;
             break;
         }
+}
+
+// The features by which a guest of the target is the same guest hold for an older guest and its
+// conversion alike, also for a damaged length byte, a negative zero or a NaN date; each feature
+// on its own tells two guests apart, in equality and in order.
+TEST(Gast_umsetzen, MerkmaleWieNachDerUmsetzung) {
+    auto alt = std::make_unique<KundenDaten_260_Typ>();
+    auto neu = std::make_unique<KundenDaten_Typ>();
+    const auto umgesetzt = [&] {
+        Gast_umsetzen(*alt, 3, 99, 46000, *neu);
+        return Merkmale(*neu);
+    };
+    Nullen(*alt);
+    alt->Name.setzen(QStringLiteral("Müller"));
+    alt->Vorname.setzen(QStringLiteral("Anna"));
+    alt->GeburtsDat = 22000;
+    alt->Anreise = 46190;
+    alt->Fewo.ID_Nr = 100;
+    alt->Fewo.Potent_RecNr = 7;
+    const Gast_Merkmale basis = Merkmale(*alt);
+    EXPECT_EQ(basis, umgesetzt());
+    EXPECT_EQ(basis.name, QByteArray("M\xFCller"));
+
+    alt->Name.Laenge = 200;
+    std::memset(alt->Name.Zeichen + 6, 'x', sizeof alt->Name.Zeichen - 6);
+    alt->GeburtsDat = -0.0;
+    alt->Anreise = std::nan("");
+    EXPECT_EQ(Merkmale(*alt), umgesetzt());
+    EXPECT_EQ(Merkmale(*alt).name.size(), 30);
+    neu->Adr.GeburtsDat = 0.0;
+    EXPECT_EQ(Merkmale(*neu).geburt, Merkmale(*alt).geburt);
+
+    const std::vector<std::pair<const char*, std::function<void(Gast_Merkmale&)>>> aenderungen = {
+        {"Name", [](Gast_Merkmale& m) { m.name += 'x'; }},
+        {"Vorname", [](Gast_Merkmale& m) { m.vorname = "Anne"; }},
+        {"Geburt", [](Gast_Merkmale& m) { ++m.geburt; }},
+        {"Anreise", [](Gast_Merkmale& m) { ++m.anreise; }},
+        {"Fewo", [](Gast_Merkmale& m) { ++m.fewo; }},
+    };
+    for (const auto& [name, aendern] : aenderungen) {
+        SCOPED_TRACE(name);
+        Gast_Merkmale anders = basis;
+        aendern(anders);
+        EXPECT_FALSE(anders == basis);
+        EXPECT_NE(anders < basis, basis < anders);
+    }
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
-#include <csignal>
+#include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <set>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/dateidienste.h"
 #include "records/gast260_satz.h"
+#include "storage/datensperre.h"
 #include "storage/speicher_hilfen.h"
+#include "support/groessengrenze.h"
 
 using namespace Qt::StringLiterals;
 
@@ -222,7 +226,6 @@ TEST_F(Umsetzung, ZielAbgelehnt) {
          keine + u"Ihr erster Datensatz ist nicht der Kopfsatz „GastFile Vers. 5.3.01“."_s},
         {"Gast statt Kopfsatz", [](const QString& h) { Datei_schreiben(h, Gastsatz(0, 11, u"X"_s)); },
          keine + u"Ihr erster Datensatz ist nicht der Kopfsatz „GastFile Vers. 5.3.01“."_s},
-        {"leer", [](const QString& h) { Datei_schreiben(h, {}); }, u"Die Datei ist leer."_s},
         {"voll",
          [](const QString& h) {
              Datei_schreiben(h, Gast_Kopf());
@@ -264,38 +267,305 @@ TEST_F(Umsetzung, ZielAbgelehnt) {
     EXPECT_EQ(Datei_lesen(host(Gast_Pfad())), vorher);
 }
 
-// The file system refuses the third guest: the run stops there and says how many guests are in
-// the file and how many not; no success is reported.
+struct Schreibfall {
+    const char* name;
+    QByteArray vorher;
+    rlim_t grenze;
+    qint64 uebernommen;
+};
+
+// The file system refuses a record part way (a full disk): the run stops there, the file is cut
+// back to its last whole record, and the message gives the system's reason and how many guests
+// are in the file and how many not; no success is reported.
 TEST_F(Umsetzung, SchreibfehlerBeendetDenLaufMitZahlen) {
     Datei_schreiben(host(Quelle()), Alte_Datei({u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+    const Schreibfall faelle[] = {
+        // The third guest gets 1000 of its bytes.
+        {"vorhandene Datei", Gast_Kopf() + Gastsatz(1, 11, u"Alt"_s), 4 * Satzgroesse_Gast + 1000, 2},
+        // An empty file: already its header record is cut short.
+        {"leere Datei", {}, 1000, 0},
+    };
+    for (const Schreibfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Datei_schreiben(host(Gast_Pfad()), f.vorher);
+        umgebung.meldungen.leeren();
+        umgebung.meldungen.antworten = {true};
+        Umsetzung_Ergebnis e;
+        {
+            Groessengrenze grenze(f.grenze);
+            e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
+        }
+        const QString zahlen =
+            u"%1 Gäste wurden übernommen, %2 Gäste nicht."_s.arg(f.uebernommen).arg(4 - f.uebernommen);
+        EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Schreibfehler);
+        EXPECT_EQ(e.uebernommen, f.uebernommen);
+        EXPECT_EQ(e.text, u"Abgebrochen: "_s + zahlen);
+        const QStringList texte = umgebung.meldungen.texte();
+        ASSERT_FALSE(texte.isEmpty());
+        EXPECT_EQ(texte.last(), Nachricht(u"Beim Schreiben der Gastdatei ist ein Fehler aufgetreten!"_s,
+                                          Gast_Pfad() + u"\r\n"_s + Systemfehler_Text(EFBIG), zahlen))
+            << texte.last().toStdString();
+        const QByteArray ziel = Datei_lesen(host(Gast_Pfad()));
+        ASSERT_EQ(ziel.size(), f.vorher.size() + f.uebernommen * Satzgroesse_Gast);
+        EXPECT_EQ(ziel.left(f.vorher.size()), f.vorher);
+        if (f.uebernommen > 0) {
+            EXPECT_EQ(Satz(ziel, 3)->Adr.Name.text(), u"B"_s);
+        }
+    }
+}
+
+// An existing empty guest file gets its header record first: the guests land at the places and
+// with the bytes they get in a file the run creates, and nothing is asked.
+TEST_F(Umsetzung, LeereZieldateiBekommtZuerstDenKopfsatz) {
+    Datei_schreiben(host(Quelle()), Alte_Datei({u"A"_s, u"B"_s}));
+    ASSERT_EQ(Gaeste_umsetzen(Quelle(), Gast_Pfad()).stand, Umsetzung_Ergebnis::Stand::Umgesetzt);
+    const QByteArray neu = Datei_lesen(host(Gast_Pfad()));
+    ASSERT_EQ(neu.size(), 3 * Satzgroesse_Gast);
+
+    Datei_schreiben(host(Gast_Pfad()), {});
+    umgebung.meldungen.leeren();
+    const Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
+    EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Umgesetzt);
+    EXPECT_EQ(e.uebernommen, 2);
+    EXPECT_EQ(umgebung.meldungen.texte(),
+              QStringList{Nachricht(u"2 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad())});
+    EXPECT_TRUE(Datei_lesen(host(Gast_Pfad())) == neu);
+}
+
+struct Dateifall {
+    const char* name;
+    QString pfad;  // the path that is not a regular file
+    bool fifo;     // otherwise a directory
+    QString meldung;
+};
+
+// A pipe or a directory in place of the source, the target or the lock file is reported with
+// path and reason; nothing waits for a writer, nothing is created or written.
+TEST_F(Umsetzung, NurGewoehnlicheDateien) {
+    const QString quelle = u"Die Quelldatei kann nicht umgesetzt werden!"_s;
+    const QString ziel = u"In die Zieldatei kann nicht umgesetzt werden!"_s;
+    const QString pipe = u"Die Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s;
+    const QString verzeichnis = u"Der Pfad ist ein Verzeichnis, keine Datei."_s;
+    const QString sperre = u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock"_s;
+    const Dateifall faelle[] = {
+        {"Quelle Pipe", Quelle(), true, Nachricht(quelle, Quelle(), pipe)},
+        {"Quelle Verzeichnis", Quelle(), false, Nachricht(quelle, Quelle(), verzeichnis)},
+        {"Ziel Pipe", Gast_Pfad(), true, Nachricht(ziel, Gast_Pfad(), pipe)},
+        {"Ziel Verzeichnis", Gast_Pfad(), false, Nachricht(ziel, Gast_Pfad(), verzeichnis)},
+        {"Sperrdatei Pipe", sperre, true,
+         Nachricht(ziel, Gast_Pfad(),
+                   u"Die Sperrdatei "_s + sperre + u" kann nicht benutzt werden: "_s + pipe)},
+    };
+    QDir().mkpath(host(Daten_Verzeichnis()));
+    for (const Dateifall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Datei_schreiben(host(Quelle()), Alte_Datei({u"A"_s}));
+        const QString h = host(f.pfad);
+        QFile::remove(h);
+        if (f.fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(h).constData(), 0644), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(h));
+        umgebung.meldungen.leeren();
+        umgebung.meldungen.antworten = {true, true};
+        const Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
+        EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Abgelehnt);
+        EXPECT_EQ(umgebung.meldungen.texte(), QStringList{f.meldung});
+        if (f.pfad != Gast_Pfad()) {
+            EXPECT_FALSE(QFileInfo::exists(host(Gast_Pfad())));
+        }
+        QFile::remove(h);
+        QDir().rmdir(h);
+    }
+}
+
+// Answers questions and looks, at each one, whether another program could take the lock of the
+// data directory.
+class Sperrpruefende_Meldungen : public Aufzeichnende_Meldungen {
+public:
+    bool fragen(const QString& text) override {
+        Datensperre zweites_programm;
+        frei_bei_frage << zweites_programm.sperren(Gast_Pfad());
+        return Aufzeichnende_Meldungen::fragen(text);
+    }
+    QList<bool> frei_bei_frage;
+};
+
+// Belegwerk holds the lock of the data directory: nothing is created, asked or written. The run
+// itself holds it from before its questions to the end and gives it free afterwards.
+TEST_F(Umsetzung, SperreDesDatenverzeichnisses) {
+    Datei_schreiben(host(Quelle()), Alte_Datei({u"A"_s}));
+    const QString benutzt =
+        Nachricht(u"In die Zieldatei kann nicht umgesetzt werden!"_s, Gast_Pfad(),
+                  u"Die Gastdatei wird gerade von Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
+                  u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+    Datensperre belegwerk;
+    ASSERT_TRUE(belegwerk.sperren(Gast_Pfad()));
+
+    EXPECT_EQ(Gaeste_umsetzen(Quelle(), Gast_Pfad()).stand, Umsetzung_Ergebnis::Stand::Abgelehnt);
+    EXPECT_EQ(umgebung.meldungen.texte(), QStringList{benutzt});
+    EXPECT_FALSE(QFileInfo::exists(host(Gast_Pfad())));
+
     const QByteArray vorher = Gast_Kopf() + Gastsatz(1, 11, u"Alt"_s);
     Datei_schreiben(host(Gast_Pfad()), vorher);
+    umgebung.meldungen.leeren();
     umgebung.meldungen.antworten = {true};
-
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    rlimit grenze = alt;
-    grenze.rlim_cur = 4 * Satzgroesse_Gast;
-    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &grenze), 0);
     const Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, signal_vorher);
+    EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Abgelehnt);
+    EXPECT_EQ(e.text,
+              u"In die Zieldatei kann nicht umgesetzt werden: Die Gastdatei wird gerade von "
+              u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
+              u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+    EXPECT_EQ(umgebung.meldungen.texte(), QStringList{benutzt});
+    EXPECT_TRUE(Datei_lesen(host(Gast_Pfad())) == vorher);
 
-    EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Schreibfehler);
-    EXPECT_EQ(e.uebernommen, 2);
-    EXPECT_EQ(e.text, u"Abgebrochen: 2 Gäste wurden übernommen, 2 Gäste nicht."_s);
-    const QStringList texte = umgebung.meldungen.texte();
-    ASSERT_EQ(texte.size(), 2);
-    EXPECT_TRUE(texte[1].startsWith(u"Beim Schreiben der Gastdatei ist ein Fehler aufgetreten!\r\r\n"_s +
-                                    Gast_Pfad() + u"\r\n"_s))
-        << texte[1].toStdString();
-    EXPECT_TRUE(texte[1].endsWith(u"\r\r\n2 Gäste wurden übernommen, 2 Gäste nicht."_s))
-        << texte[1].toStdString();
-    const QByteArray ziel = Datei_lesen(host(Gast_Pfad()));
-    ASSERT_EQ(ziel.size(), 4 * Satzgroesse_Gast);
-    EXPECT_EQ(ziel.left(vorher.size()), vorher);
-    EXPECT_EQ(Satz(ziel, 3)->Adr.Name.text(), u"B"_s);
+    belegwerk.freigeben();
+    Sperrpruefende_Meldungen meldungen;
+    meldungen.antworten = {true};
+    Meldungen_setzen(&meldungen);
+    EXPECT_EQ(Gaeste_umsetzen(Quelle(), Gast_Pfad()).stand, Umsetzung_Ergebnis::Stand::Umgesetzt);
+    Meldungen_setzen(&umgebung.meldungen);
+    EXPECT_EQ(meldungen.frei_bei_frage, QList<bool>{false});
+    EXPECT_EQ(QFile(host(Gast_Pfad())).size(), 3 * Satzgroesse_Gast);
+    EXPECT_TRUE(belegwerk.sperren(Gast_Pfad()));
+}
+
+QByteArray Alt_Gast(const QString& name, const QString& vorname, double geburt, double anreise, qint32 fewo) {
+    auto g = std::make_unique<KundenDaten_260_Typ>();
+    g->Gast__Key = 4711;
+    g->Name.setzen(name);
+    g->Vorname.setzen(vorname);
+    g->GeburtsDat = geburt;
+    g->Anreise = anreise;
+    g->ABreise = anreise + 7;
+    g->Fewo.ID_Nr = fewo;
+    return Bytes(*g);
+}
+
+// A guest as Belegwerk stores it, with a second booking the comparison does not look at.
+QByteArray Neuer_Gast(quint16 recnr, qint32 key, const QString& name, const QString& vorname, double geburt,
+                      double anreise, qint32 fewo) {
+    auto g = std::make_unique<KundenDaten_Typ>();
+    g->RecNr_Akt = recnr;
+    g->Gast__Key = key;
+    g->Adr.Name.setzen(name);
+    g->Adr.Vorname.setzen(vorname);
+    g->Adr.GeburtsDat = geburt;
+    Buchung(*g, 1).Anreise = anreise;
+    Buchung(*g, 1).Fewo = fewo;
+    Buchung(*g, 2).Anreise = anreise + 100;
+    Buchung(*g, 2).Fewo = fewo + 1;
+    return Bytes(*g);
+}
+
+struct Doppeltfall {
+    const char* name;
+    bool ueberspringen;
+    QStringList angehaengt;  // "Name Vorname" of the records appended, in order
+};
+
+// Guests of the source that the target already holds (same name, first name, birth date,
+// arrival and apartment of the first booking) are named, and left out unless the user says No;
+// a guest that differs in one of these is new.
+TEST_F(Umsetzung, GaesteDesZielsWerdenUebersprungen) {
+    QByteArray quelle = Alt_Kopf();
+    quelle += Alt_Gast(u"Meier"_s, u"Anna"_s, 22000, 46190, 100);
+    quelle += Alt_Gast(u"Meyer"_s, u"Anna"_s, 22000, 46190, 100);
+    quelle += Alt_Gast(u"Meier"_s, u"Anne"_s, 22000, 46190, 100);
+    quelle += Alt_Gast(u"Meier"_s, u"Anna"_s, 22001, 46190, 100);
+    quelle += Alt_Gast(u"Meier"_s, u"Anna"_s, 22000, 46191, 100);
+    quelle += Alt_Gast(u"Meier"_s, u"Anna"_s, 22000, 46190, 101);
+    quelle += Alt_Gast(u"Meier"_s, u"Anna"_s, 22000, 46290, 101);  // the second booking's
+    quelle += Alt_Gast(u"Schulz"_s, u"Eva"_s, -0.0, 0, 100);
+    Datei_schreiben(host(Quelle()), quelle);
+    const QByteArray vorher = Gast_Kopf() + Neuer_Gast(1, 11, u"Meier"_s, u"Anna"_s, 22000, 46190, 100) +
+                              Neuer_Gast(2, 12, u"Schulz"_s, u"Eva"_s, 0, 0, 100);
+    const QString doppelte = Nachricht(
+        u"2 der 8 Gäste der Quelldatei sind bereits in der Gastdatei!"_s,
+        Gast_Pfad() + u"\r\nMeier, Anna, Anreise 17.06.2026\r\nSchulz, Eva"_s,
+        u"Sollen diese Gäste übersprungen werden?\r\n(Nein: Sie werden trotzdem noch einmal angehängt.)"_s);
+    const QStringList neue = {u"Meyer Anna"_s, u"Meier Anne"_s, u"Meier Anna"_s,
+                              u"Meier Anna"_s, u"Meier Anna"_s, u"Meier Anna"_s};
+    const Doppeltfall faelle[] = {
+        {"überspringen", true, neue},
+        {"trotzdem anhängen", false, QStringList{u"Meier Anna"_s} + neue + QStringList{u"Schulz Eva"_s}},
+    };
+    for (const Doppeltfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Datei_schreiben(host(Gast_Pfad()), vorher);
+        umgebung.meldungen.leeren();
+        umgebung.meldungen.antworten = {f.ueberspringen, true};
+        const Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
+        const qint64 anzahl = f.angehaengt.size();
+        EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Umgesetzt);
+        EXPECT_EQ(e.uebernommen, anzahl);
+        EXPECT_EQ(e.uebersprungen, 8 - anzahl);
+        const QString erfolg = f.ueberspringen
+                                   ? Nachricht(u"6 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad(),
+                                               u"2 Gäste waren bereits darin und wurden übersprungen."_s)
+                                   : Nachricht(u"8 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad());
+        EXPECT_EQ(umgebung.meldungen.texte(),
+                  QStringList({doppelte,
+                               Nachricht(u"Sollen %1 Gäste an die Gastdatei angehängt werden?"_s.arg(anzahl),
+                                         Gast_Pfad(), u"Sie enthält bereits 2 Gäste."_s),
+                               erfolg}))
+            << umgebung.meldungen.texte().join(u'|').toStdString();
+        const QByteArray ziel = Datei_lesen(host(Gast_Pfad()));
+        ASSERT_EQ(ziel.size(), (3 + anzahl) * Satzgroesse_Gast);
+        EXPECT_TRUE(ziel.left(vorher.size()) == vorher);
+        QStringList namen;
+        for (int n = 3; n < 3 + anzahl; ++n) {
+            const auto g = Satz(ziel, n);
+            EXPECT_EQ(g->RecNr_Akt, n);
+            namen << g->Adr.Name.text() + u' ' + g->Adr.Vorname.text();
+        }
+        EXPECT_EQ(namen, f.angehaengt) << namen.join(u'|').toStdString();
+    }
+}
+
+// "Umsetzen" pressed again: every guest is already there. By default nothing is written and the
+// message says so; the list names five guests and counts the rest. With one guest the texts
+// speak of one, and No appends it once more.
+TEST_F(Umsetzung, ZweiterLaufFindetAlleGaeste) {
+    Datei_schreiben(host(Quelle()),
+                    Alte_Datei({u"G1"_s, u"G2"_s, u"G3"_s, u"G4"_s, u"G5"_s, u"G6"_s, u"G7"_s}));
+    ASSERT_EQ(Gaeste_umsetzen(Quelle(), Gast_Pfad()).uebernommen, 7);
+    const QByteArray vorher = Datei_lesen(host(Gast_Pfad()));
+    umgebung.meldungen.leeren();
+    umgebung.meldungen.antworten = {true};
+    Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
+    EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Umgesetzt);
+    EXPECT_EQ(e.uebernommen, 0);
+    EXPECT_EQ(e.uebersprungen, 7);
+    EXPECT_EQ(e.text, u"Kein Gast wurde in die Gastdatei übernommen: "_s + Gast_Pfad() +
+                          u" – 7 Gäste waren bereits darin und wurden übersprungen."_s);
+    const QString anreise = u", Anna, Anreise 17.06.2026\r\n"_s;
+    EXPECT_EQ(
+        umgebung.meldungen.texte(),
+        QStringList({Nachricht(u"Alle 7 Gäste der Quelldatei sind bereits in der Gastdatei!"_s,
+                               Gast_Pfad() + u"\r\nG1"_s + anreise + u"G2"_s + anreise + u"G3"_s + anreise +
+                                   u"G4"_s + anreise + u"G5, Anna, Anreise 17.06.2026\r\n… und 2 weitere"_s,
+                               u"Sollen diese Gäste übersprungen werden?\r\n(Nein: Sie werden trotzdem noch "
+                               u"einmal angehängt.)"_s),
+                     Nachricht(u"Kein Gast wurde in die Gastdatei übernommen:"_s, Gast_Pfad(),
+                               u"7 Gäste waren bereits darin und wurden übersprungen."_s)}))
+        << umgebung.meldungen.texte().join(u'|').toStdString();
+    EXPECT_TRUE(Datei_lesen(host(Gast_Pfad())) == vorher);
+
+    Datei_schreiben(host(Quelle()), Alte_Datei({u"G1"_s}));
+    umgebung.meldungen.leeren();
+    umgebung.meldungen.antworten = {false, true};
+    e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
+    EXPECT_EQ(e.uebernommen, 1);
+    EXPECT_EQ(umgebung.meldungen.texte().mid(0, 2),
+              QStringList({Nachricht(u"Der Gast der Quelldatei ist bereits in der Gastdatei!"_s,
+                                     Gast_Pfad() + u"\r\nG1, Anna, Anreise 17.06.2026"_s,
+                                     u"Soll dieser Gast übersprungen werden?\r\n(Nein: Er wird trotzdem noch "
+                                     u"einmal angehängt.)"_s),
+                           Nachricht(u"Soll 1 Gast an die Gastdatei angehängt werden?"_s, Gast_Pfad(),
+                                     u"Sie enthält bereits 7 Gäste."_s)}))
+        << umgebung.meldungen.texte().join(u'|').toStdString();
+    EXPECT_EQ(QFile(host(Gast_Pfad())).size(), 9 * Satzgroesse_Gast);
 }
 
 // The guest file of the settings, loaded as the main program loads them; without a settings

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "records/gast260_satz.h"
+#include "storage/datensperre.h"
 #include "storage/speicher_hilfen.h"
 
 using namespace Qt::StringLiterals;
@@ -57,6 +58,42 @@ TEST(Umsetzer_Fenster, WaehltQuelleUndSetztUm) {
     EXPECT_EQ(QFile(umgebung.host(Gast_Pfad())).size(), 3 * Satzgroesse_Gast);
     EXPECT_EQ(umgebung.meldungen.texte().last(),
               Meldung_zusammensetzen(u"2 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad(), {}));
+}
+
+// "Umsetzen" pressed a second time finds the guests in the target and, with the default answer,
+// leaves them out; while Belegwerk holds the data directory, the window shows the refusal.
+TEST(Umsetzer_Fenster, ZweitesUmsetzenUndBelegwerkAufDenDateien) {
+    Testumgebung umgebung;
+    Datei_schreiben(umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2"_s), Importdatei(2));
+    Umsetzer_Fenster fenster;
+    auto* umsetzen = fenster.findChild<QPushButton*>(u"BB_Umsetzen"_s);
+    auto* ergebnis = fenster.findChild<QLabel*>(u"Label_Ergebnis"_s);
+    ASSERT_TRUE(umsetzen && ergebnis);
+    umsetzen->click();
+    const QByteArray vorher = Datei_lesen(umgebung.host(Gast_Pfad()));
+    ASSERT_EQ(vorher.size(), 3 * Satzgroesse_Gast);
+
+    umgebung.meldungen.leeren();
+    umgebung.meldungen.antworten = {true};
+    umsetzen->click();
+    EXPECT_EQ(ergebnis->text(), u"Kein Gast wurde in die Gastdatei übernommen: "_s + Gast_Pfad() +
+                                    u" – 2 Gäste waren bereits darin und wurden übersprungen."_s);
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 2);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Frage);
+    EXPECT_TRUE(umgebung.meldungen.eintraege[0].text.startsWith(
+        u"Alle 2 Gäste der Quelldatei sind bereits in der Gastdatei!"_s));
+    EXPECT_TRUE(Datei_lesen(umgebung.host(Gast_Pfad())) == vorher);
+
+    Datensperre belegwerk;
+    ASSERT_TRUE(belegwerk.sperren(Gast_Pfad()));
+    umgebung.meldungen.leeren();
+    umgebung.meldungen.antworten = {false, true};
+    umsetzen->click();
+    EXPECT_EQ(ergebnis->text(),
+              u"In die Zieldatei kann nicht umgesetzt werden: Die Gastdatei wird gerade von "
+              u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
+              u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+    EXPECT_TRUE(Datei_lesen(umgebung.host(Gast_Pfad())) == vorher);
 }
 
 }  // namespace
