@@ -12,6 +12,7 @@
 
 #include "app/programmlauf.h"
 #include "fuzz_hilfen.h"
+#include "fuzz_laufwerk.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
@@ -26,33 +27,16 @@ namespace {
 
 using fuzz::Zeigen;
 
-const QDateTime Start(QDate(2026, 6, 15), QTime(10, 30, 0));
+fuzz::Laufwerk* umgebung = nullptr;
 
-struct Umgebung {
-    QTemporaryDir laufwerk;
-    Aufzeichnende_Meldungen meldungen;
-    Feste_Uhr uhr{Start, 1};
-};
-Umgebung* umgebung = nullptr;
-
-QByteArray Lesen(const QString& host) {
-    QFile f(host);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
+// The file's bytes, or none when it is missing.
+QByteArray Lesen(const QString& host) { return QFile::exists(host) ? fuzz::Datei_lesen(host) : QByteArray(); }
 
 }  // namespace
 }  // namespace bw
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    using namespace bw;
-    static Umgebung u;
-    if (!u.laufwerk.isValid())
-        fuzz::Verletzt("temporary drive", u.laufwerk.errorString(), __FILE__, __LINE__);
-    qputenv("BELEGWERK_DRIVE_C", QFile::encodeName(u.laufwerk.path()));
-    Meldungen_setzen(&u.meldungen);
-    Uhr_setzen(&u.uhr);
-    umgebung = &u;
+    bw::umgebung = &bw::fuzz::Laufwerk_einrichten();
     return 0;
 }
 
@@ -60,16 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     using namespace bw;
     const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
     umgebung->meldungen.leeren();
-    umgebung->uhr.stellen(Start);
-    const QString system = umgebung->laufwerk.path() + u"/Belegwerk_Files/System"_s;
+    umgebung->uhr.stellen(fuzz::Startzeit());
+    const QString system = umgebung->pfad() + u"/Belegwerk_Files/System"_s;
     QDir(system).removeRecursively();
     QDir().mkpath(system);
     const QString host = system + u"/BPrinterFile1.bprt1"_s;
-    {
-        QFile f(host);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            fuzz::Verletzt("file writable", host, __FILE__, __LINE__);
-    }
+    fuzz::Datei_schreiben(host, bytes);
 
     auto standard = std::make_unique<Drucker_Datei_Rec_Typ>();
     Druckervorgaben_Standard(*standard);

@@ -10,12 +10,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "calendar/ferien_datei.h"
 #include "fuzz_hilfen.h"
+#include "fuzz_laufwerk.h"
 #include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
@@ -31,26 +28,10 @@ namespace {
 
 using fuzz::Zeigen;
 
-const QDateTime Start(QDate(2026, 6, 15), QTime(10, 30, 0));
+using fuzz::Datei_lesen;
+using fuzz::Mit_Groessengrenze;
 
-struct Umgebung {
-    QTemporaryDir laufwerk;
-    Aufzeichnende_Meldungen meldungen;
-    Feste_Uhr uhr{Start, 1};
-};
-Umgebung* umgebung = nullptr;
-
-QByteArray Lesen(const QString& host) {
-    QFile f(host);
-    if (!f.open(QIODevice::ReadOnly)) fuzz::Verletzt("file readable", host, __FILE__, __LINE__);
-    return f.readAll();
-}
-
-void Schreiben(const QString& host, const QByteArray& bytes) {
-    QFile f(host);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        fuzz::Verletzt("file writable", host, __FILE__, __LINE__);
-}
+fuzz::Laufwerk* umgebung = nullptr;
 
 constexpr qint64 G = Satzgroesse_Ferien;
 
@@ -83,7 +64,7 @@ QByteArray Kopie(Speicher& s) { return QByteArray(reinterpret_cast<const char*>(
 // (behind a header record written first into an empty file, never behind a partial record);
 // no other byte changes; a failed save leaves the file as it was.
 void Speichern_pruefen(Speicher& s, const QString& host, qint64 grenze) {
-    const QByteArray vorher = Lesen(host);
+    const QByteArray vorher = Datei_lesen(host);
     const int jahr = s.ferien().DatRec_Key.Jahr_Ist;
     const int gruppe = s.ferien().DatRec_Key.Gruppe_Ist;
     const qint64 stelle = Erwartete_Stelle(vorher, jahr, gruppe);
@@ -100,19 +81,8 @@ void Speichern_pruefen(Speicher& s, const QString& host, qint64 grenze) {
                         QString::number(vorher.size()) + u" bytes, limit "_s + QString::number(grenze);
 
     umgebung->meldungen.leeren();
-    bool ok = false;
-    {
-        rlimit alt{};
-        getrlimit(RLIMIT_FSIZE, &alt);
-        if (grenze >= 0) {
-            rlimit neu = alt;
-            neu.rlim_cur = static_cast<rlim_t>(grenze);
-            setrlimit(RLIMIT_FSIZE, &neu);
-        }
-        ok = Ferien_speichern(s);
-        if (grenze >= 0) setrlimit(RLIMIT_FSIZE, &alt);
-    }
-    const QByteArray nachher = Lesen(host);
+    const bool ok = Mit_Groessengrenze(grenze, [&] { return Ferien_speichern(s); });
+    const QByteArray nachher = Datei_lesen(host);
     BW_PRUEFEN(ok == (moeglich && !zu_gross), was + u": "_s + Zeigen(s.Fehlertext()));
     const QByteArray kopfsatz = Dateiart_Kopfsatz(Art_Ferien);
     if (!ok) {
@@ -140,15 +110,8 @@ void Speichern_pruefen(Speicher& s, const QString& host, qint64 grenze) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace bw;
-    static Umgebung u;
-    if (!u.laufwerk.isValid())
-        fuzz::Verletzt("temporary drive", u.laufwerk.errorString(), __FILE__, __LINE__);
-    qputenv("BELEGWERK_DRIVE_C", QFile::encodeName(u.laufwerk.path()));
-    Meldungen_setzen(&u.meldungen);
-    Uhr_setzen(&u.uhr);
-    QDir().mkpath(u.laufwerk.path() + u"/Belegwerk_Files/System"_s);
-    std::signal(SIGXFSZ, SIG_IGN);
-    umgebung = &u;
+    umgebung = &fuzz::Laufwerk_einrichten();
+    QDir().mkpath(umgebung->pfad() + u"/Belegwerk_Files/System"_s);
     return 0;
 }
 
@@ -156,10 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     using namespace bw;
     const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
     umgebung->meldungen.leeren();
-    umgebung->uhr.stellen(Start);
+    umgebung->uhr.stellen(fuzz::Startzeit());
     Speicher s;
     const QString host = Host_Pfad(s.Datei_Pfad(Art_Ferien));
-    Schreiben(host, bytes);
+    fuzz::Datei_schreiben(host, bytes);
 
     // What the file holds.
     const Speicher::Dateibefund b = s.Datei_befund(Art_Ferien);

@@ -13,11 +13,8 @@
 
 #include <cerrno>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "fuzz_hilfen.h"
+#include "fuzz_laufwerk.h"
 #include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
@@ -39,16 +36,7 @@ constexpr qint64 Einzeln_hoechstens = 8;
 
 const QString Daten_Verzeichnis = u"C:\\Belegwerk_Files\\Daten"_s;
 const QString System_Verzeichnis = u"C:\\Belegwerk_Files\\System"_s;
-const QDateTime Start(QDate(2026, 6, 15), QTime(10, 30, 0));
-
-// The temporary drive C:, recorded messages that answer every question with No, and a
-// clock that moves on 1 ms at every reading, so that new keys differ.
-struct Umgebung {
-    QTemporaryDir laufwerk;
-    Aufzeichnende_Meldungen meldungen;
-    Feste_Uhr uhr{Start, 1};
-};
-Umgebung* umgebung = nullptr;
+fuzz::Laufwerk* umgebung = nullptr;
 
 void Dateisatz_setzen(Speicher& s) {
     Datei_Rec_Typ& d = s.system().Datei;
@@ -60,17 +48,10 @@ void Dateisatz_setzen(Speicher& s) {
     d.Sys__File_Name_self.setzen(u"BSysFile"_s);
 }
 
-QByteArray Lesen(const QString& host) {
-    QFile f(host);
-    if (!f.open(QIODevice::ReadOnly)) fuzz::Verletzt("file readable", host, __FILE__, __LINE__);
-    return f.readAll();
-}
+using fuzz::Datei_lesen;
+using fuzz::Mit_Groessengrenze;
 
-void Schreiben(const QString& host, const QByteArray& bytes) {
-    QFile f(host);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        fuzz::Verletzt("file writable", host, __FILE__, __LINE__);
-}
+QByteArray Lesen(const QString& host) { return Datei_lesen(host); }
 
 template <typename T>
 T Feld(const char* satz, qint64 offset) {
@@ -345,18 +326,7 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
 
     umgebung->meldungen.leeren();
     const double frueher = Jetzt();
-    bool ok = false;
-    {
-        rlimit vorher_grenze{};
-        getrlimit(RLIMIT_FSIZE, &vorher_grenze);
-        if (grenze >= 0) {
-            rlimit neue = vorher_grenze;
-            neue.rlim_cur = static_cast<rlim_t>(grenze);
-            setrlimit(RLIMIT_FSIZE, &neue);
-        }
-        ok = s.Satz_speichern(art);
-        if (grenze >= 0) setrlimit(RLIMIT_FSIZE, &vorher_grenze);
-    }
+    const bool ok = Mit_Groessengrenze(grenze, [&] { return s.Satz_speichern(art); });
     const double spaeter = Jetzt();
     const QByteArray datei = Lesen(host);
     const QByteArray nachher = Arbeitskopie(s, art);
@@ -464,13 +434,8 @@ void Vorgaben_pruefen(Speicher& s, const QString& host) {
     // On a full disk the old file stays as it was, and nothing is left beside it.
     {
         const QByteArray alt = Lesen(host);
-        rlimit vorher_grenze{};
-        getrlimit(RLIMIT_FSIZE, &vorher_grenze);
-        rlimit neue = vorher_grenze;
-        neue.rlim_cur = static_cast<rlim_t>(datei.bytes.size() % Satzgroesse_System);
-        setrlimit(RLIMIT_FSIZE, &neue);
-        const bool gespeichert = s.Vorgaben_speichern();
-        setrlimit(RLIMIT_FSIZE, &vorher_grenze);
+        const bool gespeichert = Mit_Groessengrenze(datei.bytes.size() % Satzgroesse_System,
+                                                    [&] { return s.Vorgaben_speichern(); });
         BW_PRUEFEN(!gespeichert && Lesen(host) == alt && s.Fehlertext() == Systemfehler_Text(EFBIG),
                    Zeigen(s.Fehlertext()));
         const QStringList dateien = QDir(Host_Pfad(System_Verzeichnis)).entryList(QDir::Files | QDir::Hidden);
@@ -488,17 +453,9 @@ void Vorgaben_pruefen(Speicher& s, const QString& host) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace bw;
-    static Umgebung u;
-    if (!u.laufwerk.isValid())
-        fuzz::Verletzt("temporary drive", u.laufwerk.errorString(), __FILE__, __LINE__);
-    qputenv("BELEGWERK_DRIVE_C", QFile::encodeName(u.laufwerk.path()));
-    Meldungen_setzen(&u.meldungen);
-    Uhr_setzen(&u.uhr);
+    umgebung = &fuzz::Laufwerk_einrichten();
     QDir().mkpath(Host_Pfad(Daten_Verzeichnis));
     QDir().mkpath(Host_Pfad(System_Verzeichnis));
-    // A write beyond the size limit of a full-disk case fails instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    umgebung = &u;
     return 0;
 }
 
@@ -506,14 +463,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     using namespace bw;
     const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
     umgebung->meldungen.leeren();
-    umgebung->uhr.stellen(Start);
+    umgebung->uhr.stellen(fuzz::Startzeit());
 
     Speicher s;
     Dateisatz_setzen(s);
     const QString fewo = Host_Pfad(s.Datei_Pfad(Art_Fewo));
     const QString gast = Host_Pfad(s.Datei_Pfad(Art_Gast));
     const QString system = Host_Pfad(s.Datei_Pfad(Art_System));
-    for (const QString& host : {fewo, gast, system}) Schreiben(host, bytes);
+    for (const QString& host : {fewo, gast, system}) fuzz::Datei_schreiben(host, bytes);
 
     Fewo_Liste_pruefen(s, Bild_von(Art_Fewo, fewo));
     Gast_Liste_pruefen(s, Bild_von(Art_Gast, gast));
