@@ -118,31 +118,6 @@ bool Block_lesen(QFile& quelle, KundenDaten_260_Typ* saetze, qint64 anzahl, QStr
     return false;
 }
 
-// Writes one record at `position`, the end of the file. A short write is followed by one more
-// for the rest, which then fails with the system's reason. On failure the file is cut back to
-// `position`; when that fails too, the reason says what is left behind the last whole record.
-bool Satz_anhaengen(QFile& datei, qint64 position, const char* daten, qint64 laenge, QString& grund) {
-    if (!datei.seek(position)) {
-        grund = datei.errorString();
-        return false;
-    }
-    for (qint64 geschrieben = 0; geschrieben < laenge;) {
-        const qint64 n = datei.write(daten + geschrieben, laenge - geschrieben);
-        if (n > 0) {
-            geschrieben += n;
-            continue;
-        }
-        grund = datei.errorString();
-        if (!datei.resize(position))
-            grund += Zeilenende() +
-                     u"Die Datei konnte nicht auf ihre vorige Größe gekürzt werden (%1); sie endet mit einem "
-                     u"unvollständigen Datensatz von %2 Bytes."_s.arg(datei.errorString())
-                         .arg(datei.size() - position);
-        return false;
-    }
-    return true;
-}
-
 // Guests of the source the target already holds are named up to this number.
 constexpr qint64 Doppelte_genannt = 5;
 
@@ -365,23 +340,15 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
             ziel_name,
             u"Für die Gäste wurden keine freien Schlüssel gefunden; es wurde nichts geschrieben."_s, gaeste);
 
-    // --- the guests, block by block from the source, appended one by one. The records are
-    // written through a handle of their own, so that a short write shows the system's reason
-    // and can be cut back.
+    // --- the guests, block by block from the source, appended one by one; a record that cannot
+    // be written whole is cut off again, and the reason is the system's.
     const auto abbruch = [&](const QString& ueberschrift, const QString& datei, const QString& warum,
                              qint64 uebernommen) {
         return Abgebrochen_nach(ueberschrift, datei, warum, gaeste, anzuhaengen, uebernommen, uebersprungen);
     };
     const QString schreibfehler = u"Beim Schreiben der Gastdatei ist ein Fehler aufgetreten!"_s;
-    QFile schreiber;
-    if (!Regulaer_oeffnen(schreiber, ziel.host_pfad(), int(QIODevice::WriteOnly | QIODevice::Unbuffered),
-                          grund))
-        return abbruch(schreibfehler, ziel_name, grund, 0);
-    if (leer) {
-        const QByteArray kopf = Dateiart_Kopfsatz(Art_Gast);
-        if (!Satz_anhaengen(schreiber, 0, kopf.constData(), kopf.size(), grund))
-            return abbruch(schreibfehler, ziel_name, grund, 0);
-    }
+    if (leer && !ziel.kopfsatz_schreiben(Dateiart_Kopfsatz(Art_Gast)))
+        return abbruch(schreibfehler, ziel_name, ziel.fehler(), 0);
     if (!quelle.seek(Satzgroesse_Gast_260))
         return abbruch(u"Die Quelldatei konnte nicht weiter gelesen werden!"_s, quelle_name,
                        quelle.errorString(), 0);
@@ -396,13 +363,11 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
             const qint64 n = vorhanden + uebernommen;
             Gast_umsetzen(alt[static_cast<std::size_t>(i)], static_cast<quint16>(n),
                           (*schluessel)[static_cast<std::size_t>(uebernommen)], jetzt, *satz);
-            if (!Satz_anhaengen(schreiber, n * Satzgroesse_Gast, reinterpret_cast<const char*>(satz.get()),
-                                Satzgroesse_Gast, grund))
-                return abbruch(schreibfehler, ziel_name, grund, uebernommen);
+            if (!ziel.schreiben(n, satz.get()))
+                return abbruch(schreibfehler, ziel_name, ziel.fehler(), uebernommen);
             ++uebernommen;
         }
     }
-    schreiber.close();
     ziel.schliessen();
     return umgesetzt();
 }
