@@ -221,6 +221,12 @@ const std::vector<Feld<M>>& Buchungsfelder(int abschnitt) {
     }
 }
 
+QString Feldtext(QString wert) {
+    for (QChar& c : wert)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+    return wert;
+}
+
 QString Zeitstempel(double tage) {
     const QDateTime zeit = Aus_Tageszahl(tage);
     return zeit.toString(QStringLiteral("dd.MM.yyyy-hh:mm"));

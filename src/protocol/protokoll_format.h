@@ -24,6 +24,11 @@ inline QChar FeldTrenner() { return QLatin1Char('\t'); }
 // The old value was an empty text or the date 0.
 inline QString LeerStringMarker() { return QStringLiteral("}"); }
 
+// A value as a line carries it: the characters the format is built from (TAB, ESC, STX, ETX,
+// and CR LF at the line end) and every other control character (below 0x20, and DEL) become a
+// blank, so that no value ends its field, its section or its line.
+QString Feldtext(QString wert);
+
 inline QString Dateiverzeichnis() { return QStringLiteral("C:\\Belegwerk_Files\\System"); }
 inline QString Dateiname() { return QStringLiteral("BProtGFile1.bpro1"); }
 // The size from which the writer warns before the next line.

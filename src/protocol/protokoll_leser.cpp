@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "protocol/protokoll_format.h"
 #include "records/kurztext.h"
+#include "text/zahlen.h"
 
 namespace bw {
 
@@ -121,7 +123,7 @@ QString Protokoll_Leser::zeile(qint32 slot) const {
 }
 
 Protokoll_Leser::Ergebnis Protokoll_Leser::Lese_Datei_komplett_ins_Dynamisches_Array(
-    bool hinweis_bei_fehlen) {
+    bool hinweise, const Lesefortschritt& fortschritt) {
     daten_.resize(0);
     zeilen_.clear();
     Datei.MaxSaetze = 0;
@@ -132,28 +134,52 @@ Protokoll_Leser::Ergebnis Protokoll_Leser::Lese_Datei_komplett_ins_Dynamisches_A
 
     const QString host = Host_Pfad(Dateipfad());
     const QFileInfo info(host);
-    if (!info.exists()) {
-        if (hinweis_bei_fehlen) {
+    if (!info.exists() && !info.isSymLink()) {
+        if (hinweise) {
             Meldungen_aktuell().zeigen(Meldungsart::Info,
                                        Hinweis_ProtokollDatei_nicht_vorhanden_Text(Datei.FName, verzeichnis));
         }
         return Ergebnis::Fehlt;
     }
-    QFile datei(host);
-    if (info.isDir() || !datei.open(QIODevice::ReadOnly)) {
-        Warn_Meldung(
-            QStringLiteral("Die Protokolldatei konnte nicht gelesen werden!"), Dateipfad(),
-            info.isDir() ? QStringLiteral("Unter diesem Namen liegt ein Verzeichnis.") : datei.errorString());
+    const auto unlesbar = [&](const QString& grund) {
+        daten_ = QByteArray();
+        if (hinweise)
+            Warn_Meldung(QStringLiteral("Die Protokolldatei konnte nicht gelesen werden!"), Dateipfad(),
+                         grund);
         return Ergebnis::Unlesbar;
+    };
+    if (info.isDir()) return unlesbar(QStringLiteral("Unter diesem Namen liegt ein Verzeichnis."));
+    QFile datei;
+    QString grund;
+    if (!Regulaer_oeffnen(datei, host, QIODevice::ReadOnly, grund)) return unlesbar(grund);
+    const qint64 groesse = datei.size();
+    if (groesse > Max_Protokollgroesse) {
+        if (hinweise) {
+            Warn_Meldung(QStringLiteral("Die Protokolldatei ist zu groß und wird nicht gelesen!"),
+                         Dateipfad(),
+                         QStringLiteral("Größe: ") + Tausenderpunkte(groesse) +
+                             QStringLiteral(" Bytes; gelesen werden Protokolldateien bis ") +
+                             Tausenderpunkte(Max_Protokollgroesse) + QStringLiteral(" Bytes (") +
+                             QString::number(Max_Protokollgroesse / (1024 * 1024)) + QStringLiteral(" MB)."));
+        }
+        return Ergebnis::Zu_gross;
     }
-    // One raw read into a buffer of the file's size; lines end at LF, a CR before it belongs
-    // to the line end.
-    daten_.resize(qMax<qint64>(datei.size(), 0));
-    qsizetype gelesen = 0;
-    while (gelesen < daten_.size()) {
-        const qint64 n = datei.read(daten_.data() + gelesen, daten_.size() - gelesen);
-        if (n <= 0) break;
+    const auto abgebrochen = [&] {
+        daten_ = QByteArray();
+        return Ergebnis::Abgebrochen;
+    };
+    // One raw read in blocks into a buffer of the file's size; lines end at LF, a CR before it
+    // belongs to the line end.
+    constexpr qint64 Block = qint64(1) << 20;
+    if (fortschritt && !fortschritt(0, groesse)) return abgebrochen();
+    daten_.resize(groesse);
+    qint64 gelesen = 0;
+    while (gelesen < groesse) {
+        const qint64 n = datei.read(daten_.data() + gelesen, qMin(Block, groesse - gelesen));
+        if (n < 0) return unlesbar(datei.errorString());
+        if (n == 0) break;  // the file became shorter
         gelesen += n;
+        if (fortschritt && !fortschritt(gelesen, groesse)) return abgebrochen();
     }
     daten_.resize(gelesen);
     const char* const basis = daten_.constData();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace bw {
@@ -47,17 +48,29 @@ struct OrgaRecDatei_Type {
     qint32 MaxSaetze = 0;
 };
 
+// The viewer holds the whole file in memory: larger files are refused.
+constexpr qint64 Max_Protokollgroesse = qint64(512) * 1024 * 1024;
+// From this size on the window shows the progress of a read, which the user can cancel.
+constexpr qint64 Fortschritt_ab = qint64(4) * 1024 * 1024;
+// Called before the first block and after every block read: bytes read and the file's size.
+// False cancels the read.
+using Lesefortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
+
 class Protokoll_Leser {
 public:
     Protokoll_Leser();
 
     // Empties the lines and the current record, sets the standard path and file name.
     void zuruecksetzen();
-    // Reads the file named in `Datei` (Windows-1252) into slots 1..MaxSaetze. A missing file
-    // is reported with the missing-file message unless `hinweis_bei_fehlen` is false; a file
-    // that cannot be read is reported as a warning. Either way the viewer runs with no lines.
-    enum class Ergebnis { Gelesen, Fehlt, Unlesbar };
-    Ergebnis Lese_Datei_komplett_ins_Dynamisches_Array(bool hinweis_bei_fehlen = true);
+    // Reads the file named in `Datei` (Windows-1252) into slots 1..MaxSaetze. Only a regular
+    // file is opened, and without waiting (a FIFO is refused at once). A missing file is
+    // reported with the missing-file message, a file that cannot be read or is larger than
+    // Max_Protokollgroesse as a warning with the path and the reason; with `hinweise` false
+    // nothing is shown. A cancelled read keeps no lines and shows nothing. Unless the file was
+    // read, the viewer runs with no lines.
+    enum class Ergebnis { Gelesen, Fehlt, Unlesbar, Zu_gross, Abgebrochen };
+    Ergebnis Lese_Datei_komplett_ins_Dynamisches_Array(bool hinweise = true,
+                                                       const Lesefortschritt& fortschritt = {});
 
     // The text of a slot, decoded from the bytes in memory; slot 0 and slots outside
     // 1..MaxSaetze are the empty text.

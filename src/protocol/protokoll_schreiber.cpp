@@ -21,7 +21,7 @@ QString Abschnitt(const std::vector<Feld<Satz>>& felder, const Satz& alt, const 
         text += FeldTrenner();
         if (f.geaendert && f.geaendert(alt, neu)) {
             geaendert = true;
-            text += f.text(alt, umfeld);
+            text += Feldtext(f.text(alt, umfeld));
         }
     }
     return geaendert ? text : QString();
@@ -73,7 +73,7 @@ QString Protokoll_Schreiber::Zeile_bilden(const KundenDaten_Typ& gast, const Few
         QString(),
     };
     QString zeile = TextRecStartSequenz();
-    for (const QString& feld : kopf) zeile += FeldTrenner() + feld;
+    for (const QString& feld : kopf) zeile += FeldTrenner() + Feldtext(feld);
 
     const QString adresse = Abschnitt(Adressfelder(), alt.Adr, neu.Adr, umfeld);
     zeile += AbschnittSequenz() + adresse;
@@ -113,8 +113,8 @@ bool Protokoll_Schreiber::Protokoll_Zeile_anhaengen(const KundenDaten_Typ& gast,
         groessenwarnung_aus_ = true;
 
     Textdatei datei;
-    const bool geschrieben =
-        datei.oeffnen(Dateiverzeichnis(), Dateiname()) && datei.Zeile_anhaengen(zeile) && datei.schliessen();
+    const bool geschrieben = datei.anhaengen_oeffnen(Dateiverzeichnis(), Dateiname()) &&
+                             datei.Zeile_anhaengen(zeile) && datei.schliessen();
     if (!geschrieben) {
         // The guest record is saved all the same; the user learns that this change has no trace.
         const QString grund = datei.fehler().isEmpty()

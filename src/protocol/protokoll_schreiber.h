@@ -29,9 +29,10 @@ public:
                          double jetzt);
 
     // Builds the line and appends it to the protocol file (directory created when missing),
-    // asking once per run when the file has grown past the warning size. A line that cannot be
-    // written is shown as a warning naming the file; the save of the guest goes on regardless.
-    // False when a line was due and could not be written.
+    // asking once per run when the file has grown past the warning size. Control characters in
+    // values are written as blanks. A line that cannot be written whole is taken back and shown
+    // as a warning naming the file and the reason; the save of the guest goes on regardless.
+    // Only a regular file is written. False when a line was due and could not be written.
     bool Protokoll_Zeile_anhaengen(const KundenDaten_Typ& gast, const Fewo_Namensgeber& fewo_name,
                                    int dateisatz);
 

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <QFileInfo>
+
+#include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "text/anreden.h"
@@ -303,31 +306,41 @@ bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speic
     name_ = name;
     art_ = art;
     ok_ = false;
+    ersatz_ = false;
     puffer_.clear();
+    grund_.clear();
+    stand_.clear();
     datei_ = std::make_unique<Textdatei>();
     const QString pfad = Textdatei::Pfad(verzeichnis, name);
+    const QString host = Host_Pfad(pfad);
     const bool vorhanden = Textdatei::Dateigroesse(verzeichnis, name) >= 0;
+    // A FIFO, a device or a directory under the name is neither read nor replaced.
+    const QFileInfo info(host);
+    if ((info.exists() || info.isSymLink()) && !Regulaere_Datei(host, &grund_)) return false;
 
     if (art == Speicherart::File_neu) {
         if (vorhanden && !Ja_Nein_Frage(pfad, u"Die obige (alte) Datei existiert."_s,
                                         u"Soll diese überschrieben werden (Normalfall)?"_s))
             return false;
-        ok_ = datei_->neu(verzeichnis, name) && datei_->Zeile_schreiben(kopfzeile);
-        return ok_;
+        return neu_anlegen(kopfzeile, vorhanden);
     }
 
     QString erste;
     bool gelesen = false;
     if (vorhanden) {
         Textdatei lesen;
-        gelesen = lesen.lesen_oeffnen(Host_Pfad(pfad)) && lesen.Zeile_lesen(erste);
+        // A file that is there but cannot be read is not taken for a missing one and emptied.
+        if (!lesen.lesen_oeffnen(host)) {
+            grund_ = lesen.fehler();
+            return false;
+        }
+        gelesen = lesen.Zeile_lesen(erste);
     }
     if (!gelesen || erste.isEmpty()) {
         Info_Meldung(u"Die Datei   \""_s + name + u"\"   im Verzeichnis"_s,
                      u"\""_s + verzeichnis + u"\"  ist nicht vorhanden!"_s,
                      u"Eine leere Datei wurde eröffnet!"_s);
-        ok_ = datei_->neu(verzeichnis, name) && datei_->Zeile_schreiben(kopfzeile);
-        return ok_;
+        return neu_anlegen(kopfzeile, vorhanden);
     }
     if (erste != kopfzeile) {
         Warn_Meldung(verzeichnis + name,
@@ -336,7 +349,32 @@ bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speic
         return false;
     }
     ok_ = datei_->anhaengen_oeffnen(verzeichnis, name);
+    if (!ok_) Fehlschlag();
     return ok_;
+}
+
+// A new file is written beside the old one and takes its place only when it is complete.
+bool Seriendatei::neu_anlegen(const QString& kopfzeile, bool vorhanden) {
+    ersatz_ = true;
+    vorhanden_ = vorhanden;
+    ok_ = datei_->ersetzen(verzeichnis_, name_) && datei_->Zeile_schreiben(kopfzeile);
+    if (!ok_) Fehlschlag();
+    return ok_;
+}
+
+// After a failed open or write: the system's reason, and the file as it was before the run.
+void Seriendatei::Fehlschlag() {
+    ok_ = false;
+    grund_ = datei_->fehler();
+    if (ersatz_) {
+        stand_ =
+            vorhanden_ ? u"Die vorhandene Datei ist unverändert."_s : u"Es wurde keine Datei angelegt."_s;
+    } else if (datei_->Anhang_zuruecknehmen()) {
+        stand_ = u"Die Datei ist unverändert, es wurde keine Zeile angehängt."_s;
+    } else {
+        grund_ = datei_->fehler();  // now with what the file holds beyond its old end
+    }
+    datei_.reset();
 }
 
 // Lines go out in blocks: one write per block instead of one per booking.
@@ -351,18 +389,23 @@ bool Seriendatei::schreiben_puffer() {
     if (!ok_ || puffer_.isEmpty()) return ok_;
     ok_ = datei_->Zeilen_schreiben(puffer_);
     puffer_.clear();
+    if (!ok_) Fehlschlag();
     return ok_;
 }
 
 bool Seriendatei::abschliessen() {
     schreiben_puffer();
-    if (datei_ && datei_->offen() && !datei_->schliessen()) ok_ = false;
+    if (ok_ && datei_ && datei_->offen() && !datei_->schliessen()) Fehlschlag();
     datei_.reset();
     if (ok_) {
         Info_Meldung(art_ == Speicherart::File_AppEnd ? u"Die Daten wurden angehängt!"_s
                                                       : u"Die Datendatei wurde erstellt!"_s,
                      verzeichnis_ + name_);
+    } else if (!grund_.isEmpty()) {
+        Warn_Meldung(verzeichnis_ + name_, u"Die obige Datendatei wurde nicht geschrieben!"_s,
+                     stand_.isEmpty() ? grund_ : grund_ + u"\r\r\n"_s + stand_);
     } else {
+        // No reason from the system: the output was refused or cancelled before writing.
         Warn_Meldung(
             verzeichnis_ + name_, u"Die obige Datendatei wurde nicht geschrieben!"_s,
             u"Falls die Ausgabefunktion nicht abgebrochen wurde, wird vermutlich die Datendatei noch "

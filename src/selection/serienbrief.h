@@ -75,7 +75,8 @@ QStringList Serienbrief_Hilfetext();
 
 // The data file of one run: opened new (with the overwrite question) or for appending (with
 // the header check), written line by line; a failure ends the writing and is reported once at
-// the end. Lines written before a failure stay in the file.
+// the end with the system's reason. A run that fails leaves the file as it was: a new file
+// replaces the old one only when it is complete, an append is cut back to the old end.
 class Seriendatei {
 public:
     Seriendatei();
@@ -90,13 +91,19 @@ public:
     bool fehlerfrei() const { return ok_; }
 
 private:
+    bool neu_anlegen(const QString& kopfzeile, bool vorhanden);
     bool schreiben_puffer();
+    void Fehlschlag();
 
     std::unique_ptr<Textdatei> datei_;
     QString verzeichnis_, name_;
     Speicherart art_ = Speicherart::File_neu;
     QStringList puffer_;
     bool ok_ = false;
+    bool ersatz_ = false;     // written as a new file (`Textdatei::ersetzen`)
+    bool vorhanden_ = false;  // a file was there before the run
+    QString grund_;           // the system's reason of a failure
+    QString stand_;           // what the failure left of the file
 };
 
 }  // namespace bw

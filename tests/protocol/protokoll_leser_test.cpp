@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <memory>
+#include <tuple>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/uhr.h"
 #include "protocol/protokoll_filter.h"
@@ -157,6 +161,140 @@ TEST_F(Leser, FehlendeOderUnlesbareDateiGibtKeineZeilen) {
     EXPECT_EQ(leser.Datei.MaxSaetze, 0);
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 2);
     EXPECT_EQ(umgebung.meldungen.eintraege[1].art, Meldungsart::Warnung);
+}
+
+// Control characters in old values (an imported name with TAB or ESC, a line break in a
+// remark) are written as blanks: every field comes back where it belongs, the line stays one
+// line, and the file holds no control byte but those of the format.
+TEST_F(Leser, SteuerzeichenInWertenBleibenInIhremFeld) {
+    auto alt = std::make_unique<KundenDaten_Typ>();
+    alt->RecNr_Akt = 4;
+    alt->Gast__Key = 4711;
+    alt->Erzeugung = Tageszahl(QDateTime(QDate(2026, 1, 2), QTime(8, 5)));
+    alt->Aenderung = alt->Erzeugung;
+    alt->Adr.Vorname.setzen(u"An\tna"_s);
+    alt->Adr.Name.setzen(
+        u"Mei\x1b\x1b"
+        u"er\x1b\x02\x03"_s);
+    alt->Adr.Ort.setzen(u"L\r\nübeck\x7f"_s);
+    alt->Adr.Telefon.setzen(QChar(0) + u"0431"_s);
+    Buchung(*alt, 1).Bemerkung.setzen(u"a\nb}"_s);
+    Buchung(*alt, 1).Rabatt_Prozent = 2.5;
+    Buchung(*alt, 1).Res_Char_1 = u'\t';
+    auto neu = std::make_unique<KundenDaten_Typ>(*alt);
+    neu->Adr.Vorname.setzen(u"Anna"_s);
+    neu->Adr.Name.setzen(u"Meier"_s);
+    neu->Adr.Ort.setzen(u"Lübeck"_s);
+    neu->Adr.Telefon.setzen(u"0431"_s);
+    Buchung(*neu, 1).Bemerkung.setzen(u"ab"_s);
+    Buchung(*neu, 1).Rabatt_Prozent = 3;
+    Buchung(*neu, 1).Res_Char_1 = u'x';
+    Protokoll_Schreiber schreiber;
+    schreiber.Protokoll_Vorzustand_sichern(*alt);
+    ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, {}, 2));
+
+    ASSERT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(), Protokoll_Leser::Ergebnis::Gelesen);
+    ASSERT_EQ(leser.Datei.MaxSaetze, 1);
+    leser.zerlegen(1);
+    const std::tuple<Abschnitt, const char*, QString> faelle[] = {
+        {Kopf, "Key_ID", u"4711"_s},          {Kopf, "Akt_DateiSystNr", u"2"_s},
+        {Kopf, "alter_Vorname", u"An na"_s},  {Kopf, "alter_Name", u"Mei  er   "_s},
+        {Kopf, "Reserve_6", QString()},       {Adresse, "Vorname", u"An na"_s},
+        {Adresse, "Name", u"Mei  er   "_s},   {Adresse, "Geboren", QString()},
+        {Adresse, "Ort", u"L  übeck "_s},     {Adresse, "eMail", QString()},
+        {Adresse, "Telefon", u" 0431"_s},     {Adresse, "Briefanrede", QString()},
+        {Miet_T2, "Bemerkung", u"a b}"_s},    {Miet_T2, "Rabatt_Prozent", u"2,5"_s},
+        {Miet_T6, "Mieter2_Name", QString()}, {Miet_T6, "Reserve", u" "_s},
+        {Miet_T7, "BuchungsAnzNr", u"1"_s},
+    };
+    for (const auto& [abschnitt, feld, wert] : faelle)
+        EXPECT_EQ(leser.Gast.feld(abschnitt, QString::fromLatin1(feld)), wert) << feld;
+
+    QByteArray bytes = Datei_lesen(host());
+    ASSERT_TRUE(bytes.startsWith("\x1b\x02\x03"));
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    bytes = bytes.mid(3, bytes.size() - 5).replace("\x1b\x1b", "").replace("\t", "");
+    for (const char c : bytes) EXPECT_TRUE(uchar(c) >= 0x20 && uchar(c) != 0x7F) << int(c);
+}
+
+// A FIFO is refused at once with the reason; a file beyond the size limit is refused with its
+// size (a sparse file: its bytes are never written), one of exactly the limit is read.
+TEST_F(Leser, FifoUndZuGrosseDateiWerdenNichtGelesen) {
+    using E = Protokoll_Leser::Ergebnis;
+    ASSERT_TRUE(QDir().mkpath(umgebung.host(protokoll::Dateiverzeichnis())));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(host()).constData(), 0644), 0);
+    EXPECT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(), E::Unlesbar);
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(umgebung.meldungen.texte()[0],
+              u"Die Protokolldatei konnte nicht gelesen werden!\r\r\n"_s + leser.Dateipfad() +
+                  u"\r\r\nDie Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s);
+    EXPECT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(false), E::Unlesbar);
+    EXPECT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    ASSERT_TRUE(QFile::remove(host()));
+
+    {
+        QFile datei(host());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(datei.resize(Max_Protokollgroesse + 1));
+    }
+    EXPECT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(), E::Zu_gross);
+    EXPECT_EQ(leser.Datei.MaxSaetze, 0);
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 2);
+    EXPECT_EQ(umgebung.meldungen.eintraege[1].art, Meldungsart::Warnung);
+    EXPECT_EQ(umgebung.meldungen.texte()[1],
+              u"Die Protokolldatei ist zu groß und wird nicht gelesen!\r\r\n"_s + leser.Dateipfad() +
+                  u"\r\r\nGröße: 536.870.913 Bytes; gelesen werden Protokolldateien bis 536.870.912 Bytes "
+                  u"(512 MB)."_s);
+
+    ASSERT_TRUE(QFile::resize(host(), Max_Protokollgroesse));
+    qint64 gesamt = -1;
+    EXPECT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(true,
+                                                              [&](qint64, qint64 g) {
+                                                                  gesamt = g;
+                                                                  return false;
+                                                              }),
+              E::Abgebrochen);
+    EXPECT_EQ(gesamt, Max_Protokollgroesse);
+    EXPECT_EQ(umgebung.meldungen.eintraege.size(), 2);
+}
+
+// The read reports its progress block by block up to the file's size; a callback that says
+// stop ends it at once, with no lines kept and nothing shown.
+TEST_F(Leser, FortschrittUndAbbruch) {
+    using E = Protokoll_Leser::Ergebnis;
+    const QByteArray zeile = Start.toLatin1() + "\t001\t7\r\n";
+    QByteArray inhalt;
+    while (inhalt.size() < 3 * 1024 * 1024) inhalt += zeile;
+    laden(inhalt);
+    const qint32 zeilen = leser.Datei.MaxSaetze;
+    EXPECT_EQ(zeilen, inhalt.count('\n'));
+
+    std::vector<std::pair<qint64, qint64>> aufrufe;
+    EXPECT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(true,
+                                                              [&](qint64 gelesen, qint64 gesamt) {
+                                                                  aufrufe.emplace_back(gelesen, gesamt);
+                                                                  return true;
+                                                              }),
+              E::Gelesen);
+    EXPECT_EQ(leser.Datei.MaxSaetze, zeilen);
+    ASSERT_GE(aufrufe.size(), 3u);
+    EXPECT_EQ(aufrufe.front().first, 0);
+    EXPECT_EQ(aufrufe.back().first, inhalt.size());
+    for (size_t i = 0; i < aufrufe.size(); ++i) {
+        EXPECT_EQ(aufrufe[i].second, inhalt.size());
+        if (i > 0) {
+            EXPECT_GT(aufrufe[i].first, aufrufe[i - 1].first);
+        }
+    }
+
+    int n = 0;
+    EXPECT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(true, [&](qint64, qint64) { return ++n < 2; }),
+              E::Abgebrochen);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(leser.Datei.MaxSaetze, 0);
+    EXPECT_TRUE(leser.zeile(1).isEmpty());
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
 }
 
 // Damaged lines are shown with the fields they have.

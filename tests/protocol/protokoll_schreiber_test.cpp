@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+
+#include "platform/dateidienste.h"
 #include "platform/uhr.h"
 #include "protocol/protokoll_format.h"
 #include "storage/speicher_hilfen.h"
+#include "support/groessengrenze.h"
 
 using namespace Qt::StringLiterals;
 
@@ -156,7 +163,7 @@ TEST_F(Protokoll, DateiWindows1252MitCrLfUndGroessenwarnung) {
     EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
 
     // At exactly the warning size nothing is asked; one byte more asks until Yes.
-    inhalt = QByteArray(Warngroesse, 'x');
+    inhalt = QByteArray(Warngroesse - 2, 'x') + "\r\n";
     Datei_schreiben(host, inhalt);
     ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
     EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
@@ -168,23 +175,68 @@ TEST_F(Protokoll, DateiWindows1252MitCrLfUndGroessenwarnung) {
     ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
     ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
     EXPECT_EQ(umgebung.meldungen.eintraege.size(), 2) << "switched off for the run";
-    EXPECT_EQ(Datei_lesen(host).count("\r\n"), 4);
+    EXPECT_EQ(Datei_lesen(host).count("\r\n"), 1 + 4);
     EXPECT_TRUE(
         Datei_lesen(host).contains("L\xFC"
                                    "beck"));
 }
 
+// A directory or a FIFO where the protocol file should be: reported with the reason at once
+// (a FIFO would make the append wait for a reader), and left as it is.
 TEST_F(Protokoll, NichtSchreibbarWirdGemeldet) {
-    // A directory where the protocol file should be.
-    ASSERT_TRUE(QDir().mkpath(umgebung.host(Protokoll_Schreiber::Dateipfad())));
+    const QString host = umgebung.host(Protokoll_Schreiber::Dateipfad());
+    ASSERT_TRUE(QDir().mkpath(umgebung.host(Dateiverzeichnis())));
+    struct Fall {
+        const char* art;
+        std::function<bool()> anlegen;
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {"Verzeichnis", [&] { return QDir().mkdir(host); }, Systemfehler_Text(EISDIR)},
+        {"FIFO", [&] { return ::mkfifo(QFile::encodeName(host).constData(), 0644) == 0; },
+         u"Die Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s},
+    };
+    neu->Adr.Ort.setzen(u"Kiel"_s);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        umgebung.meldungen.leeren();
+        ASSERT_TRUE(f.anlegen());
+        schreiber.Protokoll_Vorzustand_sichern(*alt);
+        EXPECT_FALSE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
+        ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+        EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
+        EXPECT_EQ(umgebung.meldungen.texte()[0],
+                  u"Die Änderung konnte nicht ins Protokoll geschrieben werden!\r\r\n"_s +
+                      Protokoll_Schreiber::Dateipfad() + u"\r\r\n"_s + f.grund);
+        EXPECT_FALSE(QFileInfo(host).isFile());
+        ASSERT_TRUE(QDir().rmdir(host) || QFile::remove(host));
+    }
+}
+
+// A line that does not fit on the disk is taken back whole: the next line is not glued onto a
+// torn one, and the message names the file and the system's reason.
+TEST_F(Protokoll, VollePlatteLaesstKeinenZeilenrest) {
+    const QString host = umgebung.host(Protokoll_Schreiber::Dateipfad());
     neu->Adr.Ort.setzen(u"Kiel"_s);
     schreiber.Protokoll_Vorzustand_sichern(*alt);
-    EXPECT_FALSE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
-    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
-    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
-    EXPECT_TRUE(umgebung.meldungen.texte()[0].startsWith(
-        u"Die Änderung konnte nicht ins Protokoll geschrieben werden!\r\r\n"_s +
-        Protokoll_Schreiber::Dateipfad()));
+    ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
+    const QByteArray vorher = Datei_lesen(host);
+    {
+        test::Groessengrenze grenze(vorher.size() + 40);
+        schreiber.Protokoll_Vorzustand_sichern(*alt);
+        EXPECT_FALSE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
+    }
+    EXPECT_EQ(Datei_lesen(host), vorher);
+    ASSERT_EQ(umgebung.meldungen.texte().size(), 1);
+    EXPECT_EQ(umgebung.meldungen.texte()[0],
+              u"Die Änderung konnte nicht ins Protokoll geschrieben werden!\r\r\n"_s +
+                  Protokoll_Schreiber::Dateipfad() + u"\r\r\n"_s + Systemfehler_Text(EFBIG));
+    schreiber.Protokoll_Vorzustand_sichern(*alt);
+    ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
+    const QByteArray nachher = Datei_lesen(host);
+    EXPECT_TRUE(nachher.startsWith(vorher));
+    EXPECT_TRUE(nachher.mid(vorher.size()).startsWith(TextRecStartSequenz().toLatin1()));
+    EXPECT_EQ(nachher.count("\r\n"), 2);
 }
 
 }  // namespace

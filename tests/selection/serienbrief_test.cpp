@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "app/standardvorgaben.h"
+#include "platform/dateidienste.h"
+#include "support/groessengrenze.h"
 #include "support/qt_ausgaben.h"
 #include "support/test_umgebung.h"
 #include "text/anreden.h"
 #include "text/datum.h"
+#include "text/textdatei.h"
 
 using namespace Qt::StringLiterals;
 
@@ -215,6 +222,72 @@ TEST_F(Seriendatei_Test, VerzeichnisDasEineDateiIstMeldetDenFehler) {
     EXPECT_FALSE(d.abschliessen());
     EXPECT_TRUE(
         umgebung.meldungen.texte().last().contains(u"Die obige Datendatei wurde nicht geschrieben!"_s));
+}
+
+// A run that fails on a full disk reports the system's reason instead of a file in use, and
+// leaves the file as it was: a new file replaces the old one only when it is complete, an
+// append is cut back to the old end.
+TEST_F(Seriendatei_Test, VollePlatteLaesstDieDateiWieSieWar) {
+    const QString host = umgebung.host(Textdatei::Pfad(verzeichnis, u"liste.csv"_s));
+    const QByteArray alt = "A;B\r\n1;2\r\n";
+    struct Fall {
+        const char* name;
+        Speicherart art;
+        QByteArray vorher;  // empty: no file
+        QString stand;
+    };
+    const Fall faelle[] = {
+        {"ersetzen", Speicherart::File_neu, alt, u"Die vorhandene Datei ist unverändert."_s},
+        {"neu", Speicherart::File_neu, {}, u"Es wurde keine Datei angelegt."_s},
+        {"anhaengen", Speicherart::File_AppEnd, alt,
+         u"Die Datei ist unverändert, es wurde keine Zeile angehängt."_s},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(host);
+        if (!f.vorher.isEmpty()) {
+            QFile datei(host);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            ASSERT_EQ(datei.write(f.vorher), f.vorher.size());
+        }
+        umgebung.meldungen.leeren();
+        umgebung.meldungen.antworten = {true};
+        {
+            test::Groessengrenze grenze(alt.size() + 6);
+            Seriendatei d;
+            ASSERT_TRUE(d.oeffnen(verzeichnis, u"liste.csv"_s, f.art, u"A;B"_s));
+            for (int i = 0; i < 5; ++i) ASSERT_TRUE(d.schreiben(u"3;4"_s));
+            EXPECT_FALSE(d.abschliessen());
+        }
+        EXPECT_EQ(QFile::exists(host), !f.vorher.isEmpty());
+        EXPECT_EQ(Inhalt(), f.vorher);
+        EXPECT_EQ(QDir(umgebung.host(verzeichnis)).entryList(QDir::Files | QDir::Hidden),
+                  f.vorher.isEmpty() ? QStringList() : QStringList{u"liste.csv"_s})
+            << "no temporary file is left";
+        EXPECT_EQ(umgebung.meldungen.texte().last(),
+                  u"C:\\Daten\\Neu\\liste.csv\r\r\nDie obige Datendatei wurde nicht geschrieben!\r\r\n"_s +
+                      Systemfehler_Text(EFBIG) + u"\r\r\n"_s + f.stand);
+    }
+}
+
+// A FIFO under the file's name is neither read nor replaced: both kinds of output end at once
+// with the reason, without the overwrite question or the missing-file notice.
+TEST_F(Seriendatei_Test, FifoWirdNichtAngefasst) {
+    const QString host = umgebung.host(Textdatei::Pfad(verzeichnis, u"liste.csv"_s));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(host).constData(), 0644), 0);
+    for (const Speicherart art : {Speicherart::File_neu, Speicherart::File_AppEnd}) {
+        SCOPED_TRACE(int(art));
+        umgebung.meldungen.leeren();
+        umgebung.meldungen.antworten = {true};
+        Seriendatei d;
+        EXPECT_FALSE(d.oeffnen(verzeichnis, u"liste.csv"_s, art, u"A;B"_s));
+        EXPECT_FALSE(d.abschliessen());
+        EXPECT_EQ(umgebung.meldungen.texte(),
+                  QStringList{u"C:\\Daten\\Neu\\liste.csv\r\r\nDie obige Datendatei wurde nicht geschrieben!"
+                              u"\r\r\nDie Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s});
+        struct stat st {};
+        EXPECT_TRUE(::lstat(QFile::encodeName(host).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/laufwerk.h"
 #include "text/datum.h"
 
 namespace bw {
@@ -500,14 +503,49 @@ bool Verlaufsleser_Fenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 void Verlaufsleser_Fenster::Init() {
     if (init_laeuft_) return;
     init_laeuft_ = true;
-    leser_.zuruecksetzen();
     filter_ = FilterRec_Typ();
-    const auto ergebnis = leser_.Lese_Datei_komplett_ins_Dynamisches_Array(!fehlhinweis_gezeigt_);
-    fehlhinweis_gezeigt_ = ergebnis == Protokoll_Leser::Ergebnis::Fehlt;
+    Datei_laden();
     Protokolldatensatz_in_Maske_ausgeben(0);
     setWindowTitle(QStringLiteral("Protokollausgabe - Fewo-Vermietung-Verwaltung     Vers. 3.04 (Beta)"));
     Enable_KopfdatenAusgabe_u_setze_FilterRec();
     init_laeuft_ = false;
+}
+
+void Verlaufsleser_Fenster::Datei_laden() {
+    // The file is read again only when it changed since the last read or cancelled read: the
+    // window becomes active again whenever a message or the progress of a read closes.
+    const Dateistand stand = Dateistand_lesen(Host_Pfad(leser_.Dateipfad()));
+    if (stand.groesse >= 0 && stand == geladen_) {
+        leser_.Datei.AktRec_Nr = 0;
+        return;
+    }
+    leser_.zuruecksetzen();
+    std::unique_ptr<QProgressDialog> fortschritt;
+    const auto ergebnis = leser_.Lese_Datei_komplett_ins_Dynamisches_Array(
+        !hinweis_gezeigt_, [&](qint64 gelesen, qint64 gesamt) {
+            if (gesamt <= Fortschritt_ab) return true;
+            if (!fortschritt) {
+                fortschritt = std::make_unique<QProgressDialog>(
+                    QStringLiteral("Die Protokolldatei wird gelesen:\n") + leser_.Dateipfad(),
+                    QStringLiteral("Abbrechen"), 0, 1000, this);
+                fortschritt->setObjectName(QStringLiteral("Fortschritt_Lesen"));
+                fortschritt->setWindowTitle(QStringLiteral("Protokolldatei lesen"));
+                fortschritt->setWindowModality(Qt::WindowModal);
+                fortschritt->setAutoClose(false);
+                fortschritt->setAutoReset(false);
+                fortschritt->setMinimumDuration(0);
+                fortschritt->show();
+            }
+            fortschritt->setValue(int(gelesen * 1000 / gesamt));
+            QCoreApplication::processEvents();
+            return !fortschritt->wasCanceled();
+        });
+    using E = Protokoll_Leser::Ergebnis;
+    // A message of a file that is missing, unreadable or too large is shown once, until the
+    // file is read again, so that closing it does not bring it back at once.
+    if (ergebnis == E::Gelesen) hinweis_gezeigt_ = false;
+    if (ergebnis == E::Fehlt || ergebnis == E::Unlesbar || ergebnis == E::Zu_gross) hinweis_gezeigt_ = true;
+    geladen_ = ergebnis == E::Gelesen || ergebnis == E::Abgebrochen ? stand : Dateistand{};
 }
 
 void Verlaufsleser_Fenster::Ausgabe_X(const QString& text, QWidget* control) {

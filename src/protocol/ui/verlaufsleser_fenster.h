@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include "platform/dateidienste.h"
 #include "protocol/protokoll_filter.h"
 #include "protocol/protokoll_leser.h"
 
@@ -24,9 +25,9 @@ class Verlaufsleser_Fenster : public QMainWindow {
 public:
     explicit Verlaufsleser_Fenster(QWidget* eltern = nullptr);
 
-    // Empties and reloads the protocol, shows the empty record and takes the filters from the
-    // controls. Runs whenever the window becomes active; the missing-file message is shown once
-    // until the file is found again, so closing it does not bring it back at once.
+    // Reloads the protocol when it changed, shows the empty record and takes the filters from
+    // the controls. Runs whenever the window becomes active; a file above Fortschritt_ab is read
+    // with a progress dialog that can cancel the read.
     void Init();
     // Shows one slot (0 = the empty record).
     void Protokolldatensatz_in_Maske_ausgeben(qint32 slot);
@@ -55,6 +56,7 @@ private:
         QLineEdit* edit;
     };
 
+    void Datei_laden();
     QWidget* Ausgabeseite_bauen();
     QWidget* Filterseite_bauen();
     QWidget* Hilfeseite_bauen();
@@ -83,7 +85,8 @@ private:
     QLabel* und_label_ = nullptr;
     QLabel* oder_label_ = nullptr;
     bool init_laeuft_ = false;
-    bool fehlhinweis_gezeigt_ = false;
+    bool hinweis_gezeigt_ = false;
+    Dateistand geladen_;  // the file as last read (or cancelled); none after a failure
 };
 
 }  // namespace bw

@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "platform/uhr.h"
+#include "protocol/protokoll_format.h"
 #include "protocol/protokoll_schreiber.h"
 #include "support/test_umgebung.h"
 
@@ -169,6 +176,73 @@ TEST_F(Verlaufsleser, FehlendeDateiWirdNurEinmalGemeldet) {
     ASSERT_TRUE(QFile::remove(umgebung.host(Protokoll_Schreiber::Dateipfad())));
     fenster.Init();
     EXPECT_EQ(umgebung.meldungen.eintraege.size(), 2);
+}
+
+// A FIFO in place of the protocol is reported once with its reason, not at every activation
+// (closing the message activates the window again); the viewer runs with no lines.
+TEST_F(Verlaufsleser, FifoWirdEinmalGemeldet) {
+    ASSERT_TRUE(QDir().mkpath(umgebung.host(protokoll::Dateiverzeichnis())));
+    const QString host = umgebung.host(Protokoll_Schreiber::Dateipfad());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(host).constData(), 0644), 0);
+    fenster.Init();
+    fenster.Init();
+    EXPECT_EQ(umgebung.meldungen.texte(),
+              QStringList{u"Die Protokolldatei konnte nicht gelesen werden!\r\r\n"
+                          u"C:\\Belegwerk_Files\\System\\BProtGFile1.bpro1\r\r\n"
+                          u"Die Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s});
+    EXPECT_EQ(fenster.leser().Datei.MaxSaetze, 0);
+}
+
+// A large protocol is read with a progress dialog that can cancel the read; an activation reads
+// the file again only when it changed since the last read or cancelled read.
+TEST_F(Verlaufsleser, GrosseDateiMitFortschrittUndAbbruch) {
+    Protokoll_schreiben();
+    QFile datei(umgebung.host(Protokoll_Schreiber::Dateipfad()));
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    const QByteArray drei = datei.readAll();
+    QByteArray inhalt;
+    while (inhalt.size() <= Fortschritt_ab) inhalt += drei;
+    ASSERT_EQ(datei.write(inhalt), inhalt.size());
+    ASSERT_TRUE(datei.flush());
+    const qint32 zeilen = qint32(drei.count('\n') + inhalt.count('\n'));
+
+    // Whether the progress dialog is up when events are first processed; cancels it if asked.
+    const auto beobachten = [this](bool abbrechen) {
+        auto gesehen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, &fenster, [this, gesehen, abbrechen] {
+            auto* dialog = fenster.findChild<QProgressDialog*>(u"Fortschritt_Lesen"_s);
+            *gesehen = dialog && dialog->isVisible();
+            if (dialog && abbrechen) dialog->findChild<QPushButton*>()->click();
+        });
+        return gesehen;
+    };
+    auto gesehen = beobachten(false);
+    fenster.Init();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(*gesehen);
+    EXPECT_EQ(fenster.leser().Datei.MaxSaetze, zeilen);
+    EXPECT_EQ(fenster.findChild<QProgressDialog*>(), nullptr) << "closed after the read";
+
+    gesehen = beobachten(false);
+    fenster.Init();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(*gesehen) << "unchanged: not read again";
+    EXPECT_EQ(fenster.leser().Datei.MaxSaetze, zeilen);
+
+    ASSERT_EQ(datei.write(drei), drei.size());
+    ASSERT_TRUE(datei.flush());
+    gesehen = beobachten(true);
+    fenster.Init();
+    EXPECT_TRUE(*gesehen);
+    EXPECT_EQ(fenster.leser().Datei.MaxSaetze, 0);
+    EXPECT_EQ(text("Label_ProtSatzNr"), u"0"_s);
+
+    gesehen = beobachten(false);
+    fenster.Init();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(*gesehen) << "a cancelled file is read again only when it changes";
+    EXPECT_EQ(fenster.leser().Datei.MaxSaetze, 0);
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
 }
 
 }  // namespace
