@@ -1,5 +1,7 @@
 #include "app/hauptfenster_logik.h"
 
+#include "app/maskenumgebung.h"
+#include "platform/meldungen.h"
 #include "storage/speicher.h"
 
 namespace bw {
@@ -88,6 +90,30 @@ QString Frage_Vorgaben_nicht_bestaetigt() {
     return QStringLiteral(
         "Es sind in der Vorgabenmaske von Ihnen noch nicht bestätigte Änderungen vorhanden!\r\r\n"
         "Sollen diese gespeichert werden?");
+}
+
+bool Eingabe_verlassen(Maskenumgebung& umgebung, Maske maske, Reiterseite* seite, Waechteranlass anlass) {
+    if (!umgebung.Eingabemodus(maske)) return true;
+    const bool vorgaben = maske == Maske::Vorgaben;
+    const QString frage = vorgaben ? Frage_Vorgaben_nicht_bestaetigt() : Frage_Maske_nicht_gespeichert();
+    Antwort antwort = Antwort::Abbrechen;
+    if (anlass == Waechteranlass::Programmende)
+        antwort = Ja_Nein_Abbrechen_Frage(frage);
+    else
+        antwort = Ja_Nein_Frage(frage) ? Antwort::Ja : Antwort::Nein;
+    if (antwort == Antwort::Abbrechen) return false;
+    if (antwort == Antwort::Ja) {
+        if (seite) seite->speichern_druecken();
+        if (anlass == Waechteranlass::Programmende && umgebung.Eingabemodus(maske)) return false;
+    } else if (!vorgaben) {
+        umgebung.Eingabemodus_setzen(maske, false);
+    }
+    if (vorgaben) {
+        while (umgebung.Eingabemodus(maske)) umgebung.Eingabemodus_setzen(maske, false);
+    } else if (seite) {
+        seite->anzeigemodus();
+    }
+    return true;
 }
 
 QStringList Vorgaben_OK_Knoepfe() {

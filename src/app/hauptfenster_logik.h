@@ -11,6 +11,8 @@ namespace bw {
 
 struct Fewo_ZuordnRec_Typ;
 struct Gast_ZuordnRec__Typ;
+class Maskenumgebung;
+class Reiterseite;
 
 enum class Maske { FEWO, GAST, Vorgaben };
 
@@ -48,6 +50,14 @@ QString Standardvorgaben_Hinweis(const QString& vorgabendatei_pfad);
 // Questions of the tab guard.
 QString Frage_Maske_nicht_gespeichert();
 QString Frage_Vorgaben_nicht_bestaetigt();
+
+// The guard of a mask left in input mode, at a tab change or at the end of the program: it asks
+// the mask's question of the tab guard; Yes presses the page's save, No ends the input mode (the
+// settings' count down to zero); then the page returns to display mode. A tab change asks Yes/No
+// and always goes on (true). The end of the program asks Yes/No/Cancel and stops (false) on
+// Cancel, or when the save left the mask in input mode: its input stays for another try.
+enum class Waechteranlass { Reiterwechsel, Programmende };
+bool Eingabe_verlassen(Maskenumgebung& umgebung, Maske maske, Reiterseite* seite, Waechteranlass anlass);
 
 // OK buttons of the settings groups, in the order the tab guard presses them.
 QStringList Vorgaben_OK_Knoepfe();

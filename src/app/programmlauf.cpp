@@ -186,7 +186,7 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* d
     return true;
 }
 
-bool Programm_beenden(Speicher& speicher) {
+bool Vorgaben_schreiben(Speicher& speicher) {
     System_File_Rec_Typ& s = speicher.system();
     // The options are stored as 0 or 1, whatever byte a foreign file brought.
     s.Karteik_erlaubt = static_cast<bool>(s.Karteik_erlaubt);
@@ -194,8 +194,12 @@ bool Programm_beenden(Speicher& speicher) {
     s.Drucker_Einst.speichern = static_cast<bool>(s.Drucker_Einst.speichern);
     // The file written carries the format text of this version.
     s.Vers_Nr.setzen(Formattext_System());
-    bool ok = Gespeichert_oder_gemeldet(speicher, Art_System, speicher.Vorgaben_speichern());
-    if (s.Drucker_Einst.speichern)
+    return Gespeichert_oder_gemeldet(speicher, Art_System, speicher.Vorgaben_speichern());
+}
+
+bool Programm_beenden(Speicher& speicher) {
+    bool ok = Vorgaben_schreiben(speicher);
+    if (speicher.system().Drucker_Einst.speichern)
         ok = Gespeichert_oder_gemeldet(speicher, Art_Drucker, speicher.Druckervorgaben_speichern()) && ok;
     // The printer leaves the program as it found it.
     Druckerstart_setzen();

@@ -20,6 +20,10 @@ void Vorgaben_zuruecksetzen(Speicher& speicher);
 bool Programm_starten(Speicher& speicher, Programmsperre* sperre = nullptr,
                       Datensperre* datensperre = nullptr);
 
+// Writes the settings file as at the end of a run (the options as 0 or 1, the format text of
+// this version), also whenever settings are confirmed. A failure is shown with path and reason.
+bool Vorgaben_schreiben(Speicher& speicher);
+
 // Writes the settings file and, when the user wants it, the printer file. A file that cannot
 // be written is shown with its path and the reason. True when every file was written.
 bool Programm_beenden(Speicher& speicher);

@@ -37,11 +37,20 @@ bool Ja_Nein_Frage(const QString& z1, const QString& z2, const QString& z3) {
     return Meldungen_aktuell().fragen(Meldung_zusammensetzen(z1, z2, z3));
 }
 
+Antwort Ja_Nein_Abbrechen_Frage(const QString& z1, const QString& z2, const QString& z3) {
+    return Meldungen_aktuell().fragen_mit_abbruch(Meldung_zusammensetzen(z1, z2, z3));
+}
+
 void Aufzeichnende_Meldungen::zeigen(Meldungsart art, const QString& text) { eintraege.append({art, text}); }
 
 bool Aufzeichnende_Meldungen::fragen(const QString& text) {
     eintraege.append({Meldungsart::Frage, text});
     return antworten.isEmpty() ? false : antworten.takeFirst();
+}
+
+Antwort Aufzeichnende_Meldungen::fragen_mit_abbruch(const QString& text) {
+    eintraege.append({Meldungsart::Frage, text});
+    return antworten_mit_abbruch.isEmpty() ? Antwort::Abbrechen : antworten_mit_abbruch.takeFirst();
 }
 
 std::optional<QString> Aufzeichnende_Meldungen::datei_waehlen(const QString& verzeichnis, const QString& filter) {
@@ -64,6 +73,7 @@ QStringList Aufzeichnende_Meldungen::texte() const {
 void Aufzeichnende_Meldungen::leeren() {
     eintraege.clear();
     antworten.clear();
+    antworten_mit_abbruch.clear();
     dateien.clear();
     eingaben.clear();
     dateidialoge.clear();

@@ -9,6 +9,9 @@ namespace bw {
 
 enum class Meldungsart { Info, Warnung, Frage };
 
+// The buttons of a question that can be cancelled.
+enum class Antwort { Ja, Nein, Abbrechen };
+
 // Everything the program asks or tells the user goes through this interface, so that
 // every rule can run without a window. The Qt side lives in platform/ui.
 class Meldungen {
@@ -18,6 +21,8 @@ public:
     virtual void zeigen(Meldungsart art, const QString& text) = 0;
     // Warning with Yes and No; true for Yes.
     virtual bool fragen(const QString& text) = 0;
+    // Warning with Yes, No and Cancel.
+    virtual Antwort fragen_mit_abbruch(const QString& text) = 0;
     // File dialog in a directory with a name filter ("*.csv"); the chosen host path or none.
     virtual std::optional<QString> datei_waehlen(const QString& verzeichnis, const QString& filter) = 0;
     // Input box; the text entered or none when cancelled.
@@ -34,6 +39,7 @@ QString Meldung_zusammensetzen(const QString& z1, const QString& z2, const QStri
 void Info_Meldung(const QString& z1, const QString& z2 = {}, const QString& z3 = {});
 void Warn_Meldung(const QString& z1, const QString& z2 = {}, const QString& z3 = {});
 bool Ja_Nein_Frage(const QString& z1, const QString& z2 = {}, const QString& z3 = {});
+Antwort Ja_Nein_Abbrechen_Frage(const QString& z1, const QString& z2 = {}, const QString& z3 = {});
 
 // Records every message exactly as built and answers from queues the test fills.
 // An empty answer queue gives No, Cancel and no file.
@@ -46,11 +52,13 @@ public:
 
     void zeigen(Meldungsart art, const QString& text) override;
     bool fragen(const QString& text) override;
+    Antwort fragen_mit_abbruch(const QString& text) override;
     std::optional<QString> datei_waehlen(const QString& verzeichnis, const QString& filter) override;
     std::optional<QString> eingabe(const QString& titel, const QString& frage, const QString& vorgabe) override;
 
     QList<Eintrag> eintraege;
     QList<bool> antworten;
+    QList<Antwort> antworten_mit_abbruch;
     QList<std::optional<QString>> dateien;
     QList<std::optional<QString>> eingaben;
     QStringList dateidialoge;  // "directory|filter" of every file dialog opened

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "apartments/ui/fewo_maske.h"
 #include "app/programmlauf.h"
@@ -60,6 +61,11 @@ std::array<Reiterdaten, 6> Reiter_Tabelle() {
         {"TabSheet_Vorgaben", QStringLiteral("    - Vorgaben -    "), {weiss, blau, grau, grau_204}},
         {"TabSheet_Info", QStringLiteral("--  Informationen  --"), {weiss, blau, grau, grau_238}},
     }};
+}
+
+// The tabs whose mask has an input mode.
+constexpr std::array<std::pair<int, Maske>, 3> Masken_der_Reiter() {
+    return {{{Reiter_FEWO, Maske::FEWO}, {Reiter_Gast, Maske::GAST}, {Reiter_Vorgaben, Maske::Vorgaben}}};
 }
 
 }  // namespace
@@ -115,6 +121,14 @@ TForm1::~TForm1() {
 void TForm1::closeEvent(QCloseEvent* ereignis) {
     // The end of the run: settings and printer files; a file that cannot be written is shown.
     if (!beendet_) {
+        // Input not saved yet is asked for first; Cancel, or a save that failed, keeps the
+        // program open with the input.
+        for (const auto& [reiter, maske] : Masken_der_Reiter()) {
+            if (!Eingabe_verlassen(*this, maske, seiten_[reiter], Waechteranlass::Programmende)) {
+                ereignis->ignore();
+                return;
+            }
+        }
         beendet_ = true;
         Programm_beenden(speicher_);
     }
@@ -284,22 +298,8 @@ void TForm1::Reiterwechsel(int neu) {
     // Printer and font chosen for a printout of the tab left hold only until here.
     Druckerstart_setzen();
 
-    const auto maske_verlassen = [this](int index, Maske maske) {
-        if (!Eingabemodus(maske)) return;
-        if (Ja_Nein_Frage(Frage_Maske_nicht_gespeichert())) {
-            if (seiten_[index]) seiten_[index]->speichern_druecken();
-        } else {
-            Eingabemodus_setzen(maske, false);
-        }
-        if (seiten_[index]) seiten_[index]->anzeigemodus();
-    };
-    if (alt == Reiter_FEWO) maske_verlassen(Reiter_FEWO, Maske::FEWO);
-    if (alt == Reiter_Gast) maske_verlassen(Reiter_Gast, Maske::GAST);
-    if (alt == Reiter_Vorgaben && Eingabemodus(Maske::Vorgaben)) {
-        if (Ja_Nein_Frage(Frage_Vorgaben_nicht_bestaetigt()) && seiten_[Reiter_Vorgaben])
-            seiten_[Reiter_Vorgaben]->speichern_druecken();
-        while (Eingabemodus(Maske::Vorgaben)) Eingabemodus_setzen(Maske::Vorgaben, false);
-    }
+    for (const auto& [reiter, maske] : Masken_der_Reiter())
+        if (alt == reiter) Eingabe_verlassen(*this, maske, seiten_[reiter], Waechteranlass::Reiterwechsel);
     if (neu >= 0 && neu < static_cast<int>(seiten_.size()) && seiten_[neu]) seiten_[neu]->angezeigt();
 }
 

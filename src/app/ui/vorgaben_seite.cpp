@@ -115,6 +115,10 @@ TVorgaben_Seite::TVorgaben_Seite(Speicher& speicher, Listen_Dienst& listen, Mask
     kurtaxe_ = new Kurtaxe_Panel(
         vorgaben(), [this](bool an) { Eingabemodus(an); }, ui->Platz_Kurtaxe_Panel);
     ui->Layout_Platz_Kurtaxe_Panel->addWidget(kurtaxe_);
+    // Connected after the panel's own handler: a table that passed its check left change mode.
+    connect(kurtaxe_->OK_Knopf(), &QAbstractButton::clicked, this, [this] {
+        if (!kurtaxe_->Aenderungsmodus()) Vorgaben_sichern();
+    });
 
     Alle_Gruppen_zeigen();
     Optionen_zeigen();
@@ -126,6 +130,14 @@ TVorgaben_Seite::~TVorgaben_Seite() = default;
 System_File_Rec_Typ& TVorgaben_Seite::vorgaben() const { return speicher_.system(); }
 
 void TVorgaben_Seite::Eingabemodus(bool an) { umgebung_.Eingabemodus_setzen(Maske::Vorgaben, an); }
+
+void TVorgaben_Seite::Vorgaben_sichern() {
+    if (sammeln_) {
+        gesammelt_ = true;
+        return;
+    }
+    Vorgaben_schreiben(speicher_);
+}
 
 // ---------------------------------------------------------------- groups
 
@@ -174,6 +186,7 @@ void TVorgaben_Seite::Gruppe_OK(Gruppe gruppe) {
     Gruppe_speichern(gruppe);
     Gruppe_zeigen(gruppe);
     Modus_setzen(gruppe, false);
+    Vorgaben_sichern();
 }
 
 void TVorgaben_Seite::Gruppe_zeigen(Gruppe gruppe) {
@@ -311,9 +324,13 @@ void TVorgaben_Seite::angezeigt() {
 void TVorgaben_Seite::speichern_druecken() {
     QList<QAbstractButton*> knoepfe{kurtaxe_->OK_Knopf()};
     for (const Gruppendaten& g : gruppen_) knoepfe.append(g.ok);
+    sammeln_ = true;
+    gesammelt_ = false;
     for (const QString& name : Vorgaben_OK_Knoepfe())
         for (QAbstractButton* knopf : knoepfe)
             if (knopf->objectName() == name && knopf->isEnabled()) knopf->click();
+    sammeln_ = false;
+    if (gesammelt_) Vorgaben_sichern();
 }
 
 // ---------------------------------------------------------------- data files
@@ -343,6 +360,7 @@ void TVorgaben_Seite::Dateisatz_uebernehmen() {
     // Building a list starts it empty, so a missing file leaves no entries of the old one.
     listen_.Dateisatz_gewechselt();
     if (masken_zeigen_) masken_zeigen_();
+    Vorgaben_sichern();
 }
 
 void TVorgaben_Seite::Verzeichnissatz_waehlen(int n) {
@@ -376,6 +394,7 @@ void TVorgaben_Seite::Optionen_uebernehmen() {
     Optionen_speichern(vorgaben(), ui->CB_Load_Druckereinstellungen->isChecked(),
                        ui->CB_Save_Druckereinstellungen->isChecked(),
                        ui->CB_Gast_Karteikarte_zulassen->isChecked());
+    Vorgaben_sichern();
 }
 
 void TVorgaben_Seite::Vorgaben_Reset() {

@@ -97,6 +97,8 @@ private:
     void Optionen_uebernehmen();
     void Eingabemodus(bool an);
     void Optionen_zeigen();
+    // Confirmed settings go to the settings file at once, so that a crash loses none of them.
+    void Vorgaben_sichern();
 
     System_File_Rec_Typ& vorgaben() const;
 
@@ -109,6 +111,9 @@ private:
     std::function<void()> masken_zeigen_;
     std::function<void()> feiertage_oeffnen_;
     Kurtaxe_Panel* kurtaxe_ = nullptr;
+    // While the tab guard confirms several groups the file is written once, after the last.
+    bool sammeln_ = false;
+    bool gesammelt_ = false;
 };
 
 }  // namespace bw

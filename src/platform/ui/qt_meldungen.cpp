@@ -36,6 +36,21 @@ bool Qt_Meldungen::fragen(const QString& text) {
     return box.clickedButton() == ja;
 }
 
+Antwort Qt_Meldungen::fragen_mit_abbruch(const QString& text) {
+    QWidget* eltern = eltern_ ? eltern_ : QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Bildschirmtext(text),
+                    QMessageBox::NoButton, eltern);
+    QAbstractButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QAbstractButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QAbstractButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    // Escape and the window's close box cancel.
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == ja) return Antwort::Ja;
+    if (box.clickedButton() == nein) return Antwort::Nein;
+    return Antwort::Abbrechen;
+}
+
 std::optional<QString> Qt_Meldungen::datei_waehlen(const QString& verzeichnis, const QString& filter) {
     QWidget* eltern = eltern_ ? eltern_ : QApplication::activeWindow();
     const QString datei = QFileDialog::getOpenFileName(eltern, QString(), verzeichnis, filter);

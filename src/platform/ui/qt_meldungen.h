@@ -14,6 +14,7 @@ public:
     explicit Qt_Meldungen(QWidget* eltern = nullptr) : eltern_(eltern) {}
     void zeigen(Meldungsart art, const QString& text) override;
     bool fragen(const QString& text) override;
+    Antwort fragen_mit_abbruch(const QString& text) override;
     std::optional<QString> datei_waehlen(const QString& verzeichnis, const QString& filter) override;
     std::optional<QString> eingabe(const QString& titel, const QString& frage, const QString& vorgabe) override;
 

@@ -35,6 +35,7 @@
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
+#include "storage/speicher_hilfen.h"
 #include "support/test_umgebung.h"
 
 namespace bw {
@@ -62,6 +63,15 @@ protected:
 
     QString Vorgabendatei() const {
         return umgebung.host(QStringLiteral("C:\\Belegwerk_Files\\System\\BSysFile.bwkS7"));
+    }
+
+    // Surname of guest record 1 in the guest file.
+    QString Gast_Name_in_Datei() const {
+        const QByteArray datei = test::Datei_lesen(umgebung.host(test::Gast_Pfad()));
+        if (datei.size() < 2 * Satzgroesse_Gast) return QStringLiteral("<kein Satz 1>");
+        auto gast = std::make_unique<KundenDaten_Typ>();
+        std::memcpy(gast.get(), datei.constData() + Satzgroesse_Gast, Satzgroesse_Gast);
+        return gast->Adr.Name.text();
     }
 
     template <typename T>
@@ -424,6 +434,88 @@ TEST_F(Hauptfenster, BeendenSchreibtDieVorgabendateiMitDenStandardwerten) {
     const QByteArray d = drucker.readAll();
     ASSERT_EQ(d.size(), 2336);
     EXPECT_EQ(Wert_bei<quint16>(d, 0), 1);
+}
+
+// Closing the window while the guest mask holds unsaved input asks the tab guard's question with
+// Cancel: Yes saves through the mask and closes only when the save succeeded, No discards the
+// input, Cancel keeps the program open. The exit save runs only when the window closes.
+TEST_F(Hauptfenster, SchliessenMitUngespeicherterEingabeFragtJaNeinAbbrechen) {
+    const struct Fall {
+        const char* name;
+        Antwort antwort;
+        bool speichern_scheitert;
+        bool geschlossen;
+        QString name_in_datei;
+    } faelle[] = {
+        {"Ja", Antwort::Ja, false, true, QStringLiteral("Geändert")},
+        {"Nein", Antwort::Nein, false, true, QStringLiteral("A")},
+        {"Abbrechen", Antwort::Abbrechen, false, false, QStringLiteral("A")},
+        {"Ja, Speichern scheitert", Antwort::Ja, true, false, QStringLiteral("A")},
+    };
+    const QString gastdatei = umgebung.host(test::Gast_Pfad());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(gastdatei);
+        QFile::remove(Vorgabendatei());
+        test::Datei_schreiben(gastdatei, test::Gast_Kopf() + test::Gastsatz(1, 5000, QStringLiteral("A")));
+        test::Datei_schreiben(
+            umgebung.host(test::Fewo_Pfad()),
+            test::Fewo_Kopf() + test::Fewosatz(1, 700, QStringLiteral("Haus"), QStringLiteral("Whg")));
+        Lauf lauf;
+        TForm1& fenster = *lauf.fenster;
+        fenster.show();
+        fenster.Aktivierung();
+        fenster.reiter()->setCurrentIndex(Reiter_Gast);
+        const auto knopf = [&](const char* name) {
+            fenster.findChild<QAbstractButton*>(QLatin1String(name))->click();
+        };
+        auto* name = fenster.findChild<QLineEdit*>(QStringLiteral("Edit_K_Name"));
+        knopf("SB_Gast_Rec_Anfang");
+        knopf("SB_Gast_EingModus");
+        ASSERT_TRUE(fenster.Eingabemodus(Maske::GAST));
+        name->setText(QStringLiteral("Geändert"));
+        if (f.speichern_scheitert) {
+            ASSERT_TRUE(QFile::remove(gastdatei) && QFile::link(QStringLiteral("/dev/full"), gastdatei));
+        }
+
+        umgebung.meldungen.leeren();
+        umgebung.meldungen.antworten_mit_abbruch = {f.antwort};
+        EXPECT_EQ(fenster.close(), f.geschlossen);
+        const auto& e = umgebung.meldungen.eintraege;
+        ASSERT_GE(e.size(), 1);
+        EXPECT_EQ(e[0].art, Meldungsart::Frage);
+        EXPECT_EQ(e[0].text, QStringLiteral("Die Dateneingaben wurden von Ihnen nicht gespeichert!\r\r\n"
+                                            "Sollen diese speichern werden?"));
+        EXPECT_EQ(fenster.isVisible(), !f.geschlossen);
+        // The settings file is written by the exit save only.
+        EXPECT_EQ(QFileInfo::exists(Vorgabendatei()), f.geschlossen);
+        if (f.geschlossen) {
+            EXPECT_EQ(e.size(), 1);
+            EXPECT_FALSE(fenster.Eingabemodus(Maske::GAST));
+        } else {
+            // The input stays for another try.
+            EXPECT_TRUE(fenster.Eingabemodus(Maske::GAST));
+            EXPECT_EQ(name->text(), QStringLiteral("Geändert"));
+            EXPECT_FALSE(name->isReadOnly());
+        }
+        if (f.speichern_scheitert) {
+            ASSERT_EQ(e.size(), 2);
+            EXPECT_EQ(e[1].art, Meldungsart::Warnung);
+            EXPECT_TRUE(
+                e[1].text.startsWith(QStringLiteral("Der Datensatz wurde nicht gespeichert!\r\r\n"
+                                                    "C:\\Belegwerk_Files\\Daten\\BKundenFile.bwkG4")));
+            // Once the file can be written again, closing saves the same input.
+            ASSERT_TRUE(QFile::remove(gastdatei));
+            test::Datei_schreiben(gastdatei,
+                                  test::Gast_Kopf() + test::Gastsatz(1, 5000, QStringLiteral("A")));
+            umgebung.meldungen.antworten_mit_abbruch = {Antwort::Ja};
+            EXPECT_TRUE(fenster.close());
+            EXPECT_TRUE(QFileInfo::exists(Vorgabendatei()));
+            EXPECT_EQ(Gast_Name_in_Datei(), QStringLiteral("Geändert"));
+        } else {
+            EXPECT_EQ(Gast_Name_in_Datei(), f.name_in_datei);
+        }
+    }
 }
 
 TEST_F(Hauptfenster, ZweiterStartLaedtDieVorgabenOhneHinweisUndBehaeltKarteikartenWahl) {

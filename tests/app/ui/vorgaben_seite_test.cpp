@@ -6,12 +6,17 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstring>
 #include <functional>
 
 #include "app/hauptfenster_logik.h"
@@ -20,6 +25,8 @@
 #include "platform/uhr.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
+#include "storage/speicher_hilfen.h"
+#include "support/satz_bytes.h"
 #include "support/test_maskenumgebung.h"
 #include "support/test_umgebung.h"
 
@@ -382,6 +389,126 @@ TEST_F(Vorgabenseite, OptionsboxenWerdenGemeinsamUebernommen) {
     EXPECT_TRUE(neu.findChild<QCheckBox*>(u"CB_Load_Druckereinstellungen"_s)->isChecked());
     EXPECT_FALSE(neu.findChild<QCheckBox*>(u"CB_Save_Druckereinstellungen"_s)->isChecked());
     EXPECT_TRUE(neu.findChild<QCheckBox*>(u"CB_Gast_Karteikarte_zulassen"_s)->isChecked());
+}
+
+// Every confirmed change reaches the settings file at once, byte for byte the working copy as
+// the exit save writes it; a change that is not confirmed writes nothing.
+TEST_F(Vorgabenseite, BestaetigteVorgabenStehenSofortInDerVorgabendatei) {
+    const QString datei = umgebung.host(test::System_Pfad());
+    QTableWidget* kurtabelle = kind<QTableWidget>(u"StringGrid_KurtaxenArray"_s);
+    const struct Fall {
+        const char* name;
+        std::function<void()> tun;
+        std::function<bool()> im_satz;  // the change is in the working copy
+        bool geschrieben;
+    } faelle[] = {
+        {"Gruppe mit Undo",
+         [&] {
+             klick(u"SB_K_MwSt_aendern"_s);
+             eintippen(u"Edit_Steuersatz_Miete"_s, u"16"_s);
+             klick(u"SB_K_MwSt_Undo"_s);
+         },
+         [&] { return s().MwSt.MwSt_Satz_Miete == 7.0; }, false},
+        {"Gruppe mit OK",
+         [&] {
+             klick(u"SB_K_MwSt_aendern"_s);
+             eintippen(u"Edit_Steuersatz_Miete"_s, u"16,5"_s);
+             klick(u"SB_K_MwSt_OK"_s);
+         },
+         [&] { return s().MwSt.MwSt_Satz_Miete == 16.5; }, true},
+        {"Kurtaxe eines neuen Jahres, unvollständig",
+         [&] {
+             klick(u"SB_KurJahr_Up"_s);
+             klick(u"SB_KurJahr_Up"_s);
+             klick(u"SB_Kurtaxe_aendern"_s);
+             QTest::keyClicks(feld(u"Edit_Vorg_KurBeitrJahr"_s), u"2027"_s);
+             kurtabelle->item(0, 1)->setText(u"1.1"_s);
+             kurtabelle->item(0, 2)->setText(u"30.6"_s);
+             kurtabelle->item(0, 4)->setText(u"2,5"_s);
+             umgebung.meldungen.leeren();
+             klick(u"SB_Kurtaxe_OK"_s);
+         },
+         [&] { return s().Kurtaxe.Jahresdaten[6].Jahr.leer(); }, false},
+        {"Kurtaxe eines neuen Jahres, vollständig",
+         [&] {
+             kurtabelle->item(0, 2)->setText(u"31.12"_s);
+             klick(u"SB_Kurtaxe_OK"_s);
+         },
+         [&] { return s().Kurtaxe.Jahresdaten[6].Jahr.text() == u"2027"_s; }, true},
+        {"Verzeichnisknopf", [&] { klick(u"SB_Verz_2"_s); },
+         [&] { return s().DateiName_Array.AktIndex == 2; }, true},
+        {"Datengruppe mit OK",
+         [&] {
+             klick(u"SB_Dat_Dateinamen_aendern"_s);
+             eintippen(u"Edit_V_GastDatName"_s, u"Gaeste_2027"_s);
+             klick(u"SB_Dat_Dateinamen_OK"_s);
+         },
+         [&] { return s().Datei.Gast_File_Name.text() == u"Gaeste_2027"_s; }, true},
+        {"Karteikarte zulassen", [&] { kind<QCheckBox>(u"CB_Gast_Karteikarte_zulassen"_s)->click(); },
+         [&] { return s().Karteik_erlaubt == 1; }, true},
+        {"Reiterwächter bestätigt zwei Gruppen",
+         [&] {
+             klick(u"SB_K_Zahlungsplan_aendern"_s);
+             eintippen(u"Edit_V_Proz_Anz_1"_s, u"35"_s);
+             klick(u"SB_RechnNameVorg_aendern"_s);
+             eintippen(u"Edit_RechnName_Vorg"_s, u"RE-2027-"_s);
+             seite->speichern_druecken();
+         },
+         [&] { return s().Gast_KostenPlan.AnZ1_Proz == 35 && s().RechnName_Vorg.text() == u"RE-2027-"_s; },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(datei);
+        f.tun();
+        EXPECT_TRUE(f.im_satz());
+        ASSERT_EQ(QFile::exists(datei), f.geschrieben);
+        if (f.geschrieben) {
+            EXPECT_EQ(test::Datei_lesen(datei), test::Bytes(s()));
+        }
+        for (const QString& text : texte())
+            EXPECT_FALSE(text.startsWith(u"Die Datei konnte nicht gespeichert werden!"_s))
+                << text.toStdString();
+    }
+    EXPECT_FALSE(rot());
+}
+
+// A settings file that cannot be written is named with the reason; the input stays in the
+// fields and the working copy, and the next write takes it along.
+TEST_F(Vorgabenseite, GescheitertesSchreibenNenntDateiUndGrundUndBehaeltDieEingabe) {
+    const QString datei = umgebung.host(test::System_Pfad());
+    ASSERT_TRUE(QDir().mkpath(datei));
+    klick(u"SB_K_MwSt_aendern"_s);
+    klick(u"SB_K_Zahlungsplan_aendern"_s);
+    eintippen(u"Edit_Steuersatz_Miete"_s, u"16,5"_s);
+    eintippen(u"Edit_V_Proz_Anz_1"_s, u"35"_s);
+    // Two groups confirmed by the tab guard, one message.
+    seite->speichern_druecken();
+
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
+    const QStringList teile = texte()[0].split(u"\r\r\n"_s);
+    ASSERT_EQ(teile.size(), 3) << texte()[0].toStdString();
+    EXPECT_EQ(teile[0], u"Die Datei konnte nicht gespeichert werden!"_s);
+    EXPECT_EQ(teile[1], test::System_Pfad());
+    EXPECT_FALSE(teile[2].isEmpty());
+    EXPECT_NE(teile[2], u"Unknown error"_s);
+    EXPECT_TRUE(QFileInfo(datei).isDir()) << "nothing was put in its place";
+    EXPECT_EQ(s().MwSt.MwSt_Satz_Miete, 16.5);
+    EXPECT_EQ(s().Gast_KostenPlan.AnZ1_Proz, 35);
+    EXPECT_EQ(feld(u"Edit_Steuersatz_Miete"_s)->text(), u"16,5"_s);
+    EXPECT_EQ(feld(u"Edit_V_Proz_Anz_1"_s)->text(), u"35"_s);
+
+    ASSERT_TRUE(QDir(datei).removeRecursively());
+    umgebung.meldungen.leeren();
+    kind<QCheckBox>(u"CB_Gast_Karteikarte_zulassen"_s)->click();
+    EXPECT_TRUE(texte().isEmpty());
+    const QByteArray b = test::Datei_lesen(datei);
+    EXPECT_EQ(b, test::Bytes(s()));
+    ASSERT_EQ(b.size(), 23912);
+    double miete = 0;
+    std::memcpy(&miete, b.constData() + 6800, sizeof miete);
+    EXPECT_EQ(miete, 16.5);
 }
 
 TEST_F(Vorgabenseite, HinweiseUndRechnerfeld) {
