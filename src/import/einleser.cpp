@@ -38,7 +38,9 @@ class Gastdatei_Schreiber {
 public:
     explicit Gastdatei_Schreiber(const QString& host_pfad) : host_(host_pfad) {}
 
+    // Only a regular file is replaced; anything else at the path is named with its kind.
     bool anlegen() {
+        if (QFileInfo::exists(host_) && !Regulaere_Datei(host_, &fehler_)) return false;
         return Regulaer_oeffnen(datei_, host_, int(QIODevice::WriteOnly | QIODevice::Truncate), fehler_);
     }
     // Why creating or writing failed (the system's text).

@@ -402,15 +402,26 @@ TEST_F(EinleserTest, NichtBeschreibbaresZielWirdGemeldet) {
     Quelle_schreiben("Name\r\nA\r\n");
     Einleser e;
     ASSERT_TRUE(e.Laden());
-    // The guest file's name is taken by a directory.
-    ASSERT_TRUE(QDir().mkpath(umgebung.host(Ziel)));
-    Alles_bejahen(umgebung);
-    EXPECT_FALSE(e.Start().geschrieben);
-    const QString text = umgebung.meldungen.eintraege.last().text;
-    EXPECT_TRUE(
-        text.startsWith(u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s + Ziel))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains(u"importiert"_s));
+    // The guest file's name is taken by a directory, then by a FIFO (opened without waiting
+    // for a reader).
+    const QString host = umgebung.host(Ziel);
+    const std::pair<std::function<void()>, QString> faelle[] = {
+        {[&] { ASSERT_TRUE(QDir().mkpath(host)); }, u"Der Pfad ist ein Verzeichnis, keine Datei."_s},
+        {[&] { ASSERT_EQ(::mkfifo(QFile::encodeName(host).constData(), 0600), 0); },
+         u"Die Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s},
+    };
+    for (const auto& [anlegen, grund] : faelle) {
+        SCOPED_TRACE(grund.toStdString());
+        QDir(host).removeRecursively();
+        QFile::remove(host);
+        anlegen();
+        umgebung.meldungen.leeren();
+        Alles_bejahen(umgebung);
+        EXPECT_FALSE(e.Start().geschrieben);
+        EXPECT_EQ(umgebung.meldungen.eintraege.last().text,
+                  u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s + Ziel +
+                      u"\r\r\n"_s + grund);
+    }
 }
 
 // A full disk while the blocks are written: the file keeps its whole records only, and the
