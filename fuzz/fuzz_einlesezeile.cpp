@@ -1,14 +1,20 @@
 // Import lines as other programs write them, with separators as users type them: the separator
-// recognition, the splitting (with and without start and end sequences, quoted or not) and the
-// conversion of every element into a count, an amount, a date and a table value.
+// recognition, the splitting (with and without start and end sequences, quoted or not), the
+// conversion of every element into a count, an amount, a date and a table value, and the
+// storing of every element in each of the 38 targets: no control character reaches a stored
+// text, and a text that loses one counts as unreadable.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "fuzz_hilfen.h"
 #include "import/trennung.h"
 #include "import/wertumsetzung.h"
+#include "import/ziele.h"
+#include "records/gast260_satz.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +39,55 @@ void Werte_pruefen(const QString& text, const bw::Array_indirekte_Zuweisung_Typ&
     BW_PRUEFEN(tabellen.Fewo.suchen(text) == 0 || !Vergleichstext(text).isEmpty() ||
                    tabellen.Fewo.Modus == Identisch,
                fuzz::Zeigen(text));
+}
+
+bool Ist_Steuerzeichen(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
+
+// A stored text holds no control character: no byte below 0x20, no 0x7F and none of the five
+// bytes Windows-1252 leaves undefined (they read back as C1 codes). A text with control
+// characters is stored with blanks in their places and counts as unreadable exactly when that
+// changed the stored bytes; any other text is never unreadable.
+template <int N>
+void Text_pruefen(const bw::Kurztext<N>& feld, const QString& text, bool unlesbar) {
+    using namespace bw;
+    for (int i = 0; i < feld.Laenge && i < N; ++i) {
+        const auto b = static_cast<unsigned char>(feld.Zeichen[i]);
+        BW_PRUEFEN(b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D,
+                   fuzz::Zeigen(text) + u" "_s + fuzz::Zeigen(feld.text()));
+    }
+    if (std::none_of(text.begin(), text.end(), Ist_Steuerzeichen)) {
+        BW_PRUEFEN(!unlesbar, fuzz::Zeigen(text));
+        return;
+    }
+    QString sauber = text;
+    for (QChar& c : sauber)
+        if (Ist_Steuerzeichen(c)) c = u' ';
+    Kurztext<N> erwartet{}, roh{};
+    erwartet.setzen(sauber);
+    roh.setzen(text);
+    BW_PRUEFEN(feld.bytes() == erwartet.bytes(), fuzz::Zeigen(text) + u" "_s + fuzz::Zeigen(feld.text()));
+    BW_PRUEFEN(unlesbar == (roh.bytes() != erwartet.bytes()), fuzz::Zeigen(text));
+}
+
+// The text in each text target of one record (the other targets store numbers and codes).
+void Ziele_pruefen(const QString& text, const bw::Array_indirekte_Zuweisung_Typ& tabellen) {
+    using namespace bw;
+    static auto satz = std::make_unique<KundenDaten_260_Typ>();
+    Nullen(*satz);
+    bool unlesbar[39] = {};
+    for (int nr : {7, 8, 10, 11, 12, 13, 14, 15, 16, 18, 25})
+        unlesbar[nr] = Ziel_setzen(*satz, nr, text, tabellen);
+    Text_pruefen(satz->Name, text, unlesbar[7]);
+    Text_pruefen(satz->Vorname, text, unlesbar[8]);
+    Text_pruefen(satz->Strasse, text, unlesbar[10]);
+    Text_pruefen(satz->Nr, text, unlesbar[11]);
+    Text_pruefen(satz->PLZ, text, unlesbar[12]);
+    Text_pruefen(satz->Ort, text, unlesbar[13]);
+    Text_pruefen(satz->Telefon, text, unlesbar[14]);
+    Text_pruefen(satz->Mail, text, unlesbar[15]);
+    Text_pruefen(satz->Rechn_Nr, text, unlesbar[16]);
+    Text_pruefen(satz->AnmeldeNr, text, unlesbar[18]);
+    Text_pruefen(satz->Bemerkung, text, unlesbar[25]);
 }
 
 }  // namespace
@@ -82,8 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             BW_PRUEFEN(zusammen == zeile || zusammen + t.Feld == zeile, fuzz::Zeigen(zeile));
         }
         // The first elements are enough; a line of thousands of them would only slow the run.
-        for (qsizetype i = 0; i < elemente.size() && i < 16; ++i) Werte_pruefen(elemente[i], tabellen);
+        for (qsizetype i = 0; i < elemente.size() && i < 16; ++i) {
+            Werte_pruefen(elemente[i], tabellen);
+            if (i < 4) Ziele_pruefen(elemente[i], tabellen);
+        }
     }
     Werte_pruefen(zeile, tabellen);
+    Ziele_pruefen(zeile, tabellen);
     return 0;
 }

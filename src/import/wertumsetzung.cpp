@@ -59,6 +59,18 @@ QString Ziffernfilter(const QString& text, QStringView erlaubt, bool mit_Punkten
     return ergebnis;
 }
 
+bool Steuerzeichen_ersetzen(QString& text) {
+    bool ersetzt = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            text[i] = u' ';
+            ersetzt = true;
+        }
+    }
+    return ersetzt;
+}
+
 Umgesetzt<quint8> Anzahl_umsetzen(const QString& text) {
     bool ok = false;
     const qlonglong zahl = Ziffernfilter(text, Erlaubt_Ganzzahl).toLongLong(&ok);

@@ -35,6 +35,10 @@ Umgesetzt<double> Betrag_umsetzen(const QString& text);
 Umgesetzt<double> Datum_umsetzen(const QString& text);
 // A whole number for the apartment ID column of the dialog; an empty cell is 0.
 qint32 Ganzzahl_lesen(const QString& text);
+// Control characters (codes 0..31, 127 and 128..159, which the undefined bytes of
+// Windows-1252 decode to) become blanks, so that no stored text carries one; true when one
+// was replaced.
+bool Steuerzeichen_ersetzen(QString& text);
 
 // ---------------------------------------------------------------- indirect assignment
 

@@ -1,6 +1,7 @@
 #include "import/ziele.h"
 
 #include <array>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -11,10 +12,18 @@ namespace {
 using Satz = KundenDaten_260_Typ;
 using Tabellen = Array_indirekte_Zuweisung_Typ;
 
+// Control characters are stored as blanks; such a text counts as unreadable when one lay in
+// the stored part.
 template <auto Feld>
 bool Als_Text(Satz& s, const QString& text, const Tabellen&) {
-    (s.*Feld).setzen(text);
-    return false;
+    auto& feld = s.*Feld;
+    QString sauber = text;
+    const bool ersetzt = Steuerzeichen_ersetzen(sauber);
+    feld.setzen(sauber);
+    if (!ersetzt) return false;
+    std::remove_reference_t<decltype(feld)> roh{};
+    roh.setzen(text);
+    return roh.bytes() != feld.bytes();
 }
 
 template <auto Feld>

@@ -11,7 +11,8 @@
 namespace bw {
 
 // Stores the converted text in the target's field; true when a count, money or date text
-// that holds something could not be read (0 is stored then).
+// that holds something could not be read (0 is stored then), or when a text kept a control
+// character in its stored part (a blank is stored in its place).
 using Ziel_Setzer = bool (*)(KundenDaten_260_Typ& satz, const QString& text,
                              const Array_indirekte_Zuweisung_Typ& zuweisung);
 

@@ -3,12 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "import/einleser.h"
 #include "import/ziele.h"
+#include "platform/dateidienste.h"
 #include "records/gast260_satz.h"
 #include "storage/speicher_hilfen.h"
+#include "support/groessengrenze.h"
 #include "support/test_umgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -30,7 +36,9 @@ protected:
         const QByteArray bytes = f.readAll();
         EXPECT_EQ(bytes.size() % Satzgroesse_Gast_260, 0);
         std::vector<KundenDaten_260_Typ> saetze(std::size_t(bytes.size() / Satzgroesse_Gast_260));
-        std::memcpy(static_cast<void*>(saetze.data()), bytes.constData(), std::size_t(bytes.size()));
+        if (!saetze.empty())
+            std::memcpy(static_cast<void*>(saetze.data()), bytes.constData(),
+                        saetze.size() * sizeof saetze[0]);
         return saetze;
     }
     // Assigns element `element` to target `ziel`.
@@ -221,16 +229,19 @@ TEST_F(EinleserTest, ImportSchreibtKopfsatzUndEinenGastJeZeile) {
     const QByteArray rest(reinterpret_cast<const char*>(&c) + 722, Satzgroesse_Gast_260 - 722);
     EXPECT_EQ(rest, QByteArray(rest.size(), 0));
 
-    // The message names the file and the unreadable values; the source is back at its heading.
+    // The message names the file, the lines taken and the unreadable values; the source is
+    // back at its heading.
     const auto& m = umgebung.meldungen.eintraege.last();
     EXPECT_EQ(m.art, Meldungsart::Info);
-    EXPECT_TRUE(
-        m.text.startsWith(u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis "
-                          u"gespeichert.\r\r\n"_s +
-                          Ziel))
-        << m.text.toStdString();
-    EXPECT_TRUE(m.text.endsWith(u"(als 0 gespeichert): 3"_s)) << m.text.toStdString();
+    EXPECT_EQ(m.text,
+              u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis "
+              u"gespeichert.\r\r\n"_s +
+                  Ziel +
+                  u"\r\r\nImportierte Gäste: 3\r\nÜbernommen wurden die Zeilen 2 bis 4.\r\n"
+                  u"Nicht lesbare Werte (Anzahlen, Beträge und Daten als 0, Steuerzeichen in Texten als "
+                  u"Leerzeichen gespeichert): 3"_s);
     EXPECT_EQ(e.Element(1), u"FeWo"_s);
+    EXPECT_EQ(e.Zeilennummer(), 1);
 }
 
 TEST_F(EinleserTest, ImportNachBlaetternUndNurKopfzeile) {
@@ -264,40 +275,393 @@ TEST_F(EinleserTest, ImportNachBlaetternUndNurKopfzeile) {
     EXPECT_TRUE(umgebung.meldungen.eintraege.last().text.startsWith(u"Die Daten wurden importiert!"_s));
 }
 
+// Stepping before "Start" skips lines: "Start" says so before writing, and the message names
+// the lines taken.
+struct Schrittfall {
+    const char* name;
+    int schritte;
+    QString frage;  // empty: no question
+    QString zeilen;
+};
+
+void PrintTo(const Schrittfall& f, std::ostream* os) { *os << f.name; }
+
+class ImportbeginnTest : public EinleserTest, public ::testing::WithParamInterface<Schrittfall> {};
+
+TEST_P(ImportbeginnTest, FrageVorDemSchreibenUndZeilenImErgebnis) {
+    const Schrittfall& f = GetParam();
+    Quelle_schreiben("Name\r\nA\r\nB\r\nC\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    for (int ziel = 1; ziel <= 38; ++ziel) Zuordnen(e, 1, ziel);
+    e.Zuweisung().Fewo.Zeilen[0].Wert = 1;
+    for (int i = 0; i < f.schritte; ++i) ASSERT_TRUE(e.Naechster_Satz());
+    EXPECT_EQ(e.Zeilennummer(), f.schritte + 1);
+    umgebung.meldungen.antworten = {true};
+    const Import_Ergebnis erg = e.Start();
+    ASSERT_TRUE(erg.geschrieben);
+    const QStringList texte = umgebung.meldungen.texte();
+    ASSERT_EQ(texte.size(), f.frage.isEmpty() ? 1 : 2);
+    if (!f.frage.isEmpty()) {
+        EXPECT_EQ(texte[0], f.frage);
+    }
+    EXPECT_EQ(erg.erste_Zeile, f.schritte + 2);
+    EXPECT_EQ(erg.Gaeste, 3 - f.schritte);
+    EXPECT_TRUE(texte.last().contains(u"\r\r\nImportierte Gäste: "_s + QString::number(3 - f.schritte) +
+                                      u"\r\n"_s + f.zeilen + u"\r\n"_s))
+        << texte.last().toStdString();
+    const auto saetze = Gastdatei_lesen();
+    ASSERT_EQ(saetze.size(), std::size_t(4 - f.schritte));
+    if (saetze.size() > 1) {
+        EXPECT_EQ(saetze[1].Name.text(), QString(QChar(u'A' + f.schritte)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einleser, ImportbeginnTest,
+    ::testing::Values(
+        Schrittfall{"Kopfzeile", 0, {}, u"Übernommen wurden die Zeilen 2 bis 4."_s},
+        Schrittfall{
+            "ErsteDatenzeile", 1,
+            u"Der Import beginnt mit Zeile 3; die Zeilen 2 bis 2 werden nicht übernommen. Fortfahren?"_s,
+            u"Übernommen wurden die Zeilen 3 bis 4."_s},
+        Schrittfall{
+            "ZweiteDatenzeile", 2,
+            u"Der Import beginnt mit Zeile 4; die Zeilen 2 bis 3 werden nicht übernommen. Fortfahren?"_s,
+            u"Übernommen wurde die Zeile 4."_s},
+        Schrittfall{
+            "LetzteZeile", 3,
+            u"Der Import beginnt mit Zeile 5; die Zeilen 2 bis 4 werden nicht übernommen. Fortfahren?"_s,
+            u"Es wurde keine Zeile übernommen."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EinleserTest, NeinAufDieBeginnfrageSchreibtNichts) {
+    Quelle_schreiben("Name\r\nA\r\nB\r\nC\r\nD\r\n");
+    test::Datei_schreiben(umgebung.host(Ziel), "alt");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    Zuordnen(e, 1, 7);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(e.Naechster_Satz());
+    umgebung.meldungen.antworten = {true, true, false};
+    EXPECT_FALSE(e.Start().geschrieben);
+    EXPECT_EQ(umgebung.meldungen.texte().last(),
+              u"Der Import beginnt mit Zeile 5; die Zeilen 2 bis 4 werden nicht übernommen. Fortfahren?"_s);
+    EXPECT_EQ(test::Datei_lesen(umgebung.host(Ziel)), QByteArray("alt"));
+    // The source stays where it was.
+    EXPECT_EQ(e.Zeilennummer(), 4);
+    EXPECT_EQ(e.Element(1), u"C"_s);
+}
+
+TEST_F(EinleserTest, LeereVorhandeneGastdateiBekommtZuerstDenKopfsatz) {
+    Quelle_schreiben("Name\r\nA\r\nB\r\n");
+    test::Datei_schreiben(umgebung.host(Ziel), QByteArray());
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    Zuordnen(e, 1, 7);
+    Alles_bejahen(umgebung);
+    ASSERT_TRUE(e.Start().geschrieben);
+    const auto saetze = Gastdatei_lesen();
+    ASSERT_EQ(saetze.size(), 3u);
+    EXPECT_EQ(saetze[0].Gast__Key, Kopfsatz_Schluessel);
+    EXPECT_EQ(saetze[0].Vorname.text(), u"GastFile ab Vers. 2.6.0"_s);
+    EXPECT_EQ(saetze[1].RecNr_Akt, 1);
+    EXPECT_EQ(saetze[1].Name.text(), u"A"_s);
+    EXPECT_EQ(saetze[2].RecNr_Akt, 2);
+}
+
+TEST_F(EinleserTest, SteuerzeichenWerdenLeerzeichenUndGezaehlt) {
+    // ESC, TAB, DEL, a byte without a character (0x81, a C1 code) and a TAB behind the 30
+    // characters a name keeps.
+    Quelle_schreiben(
+        "Name;Vorname;Ort;Bem\r\n"
+        "M\x1B[1m\xFCller;Hans\tPeter;Borkum\x7F;ok\x81\r\n" +
+        QByteArray(30, 'x') + "\t;Eva;Juist;\x80 gut\r\n");
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    ASSERT_EQ(e.Trennz().Feld, u";"_s);
+    Zuordnen(e, 1, 7);
+    Zuordnen(e, 2, 8);
+    Zuordnen(e, 3, 13);
+    Zuordnen(e, 4, 25);
+    Alles_bejahen(umgebung);
+    const Import_Ergebnis erg = e.Start();
+    ASSERT_TRUE(erg.geschrieben);
+    EXPECT_EQ(erg.unlesbar, 4);
+    const auto saetze = Gastdatei_lesen();
+    ASSERT_EQ(saetze.size(), 3u);
+    EXPECT_EQ(saetze[1].Name.text(), u"M [1müller"_s);
+    EXPECT_EQ(saetze[1].Vorname.text(), u"Hans Peter"_s);
+    EXPECT_EQ(saetze[1].Ort.text(), u"Borkum "_s);
+    EXPECT_EQ(saetze[1].Bemerkung.bytes(), QByteArray("ok "));
+    EXPECT_EQ(saetze[2].Name.bytes(), QByteArray(30, 'x'));
+    EXPECT_EQ(saetze[2].Bemerkung.bytes(), QByteArray("\x80 gut"));
+    EXPECT_TRUE(umgebung.meldungen.texte().last().endsWith(u"gespeichert): 4"_s));
+}
+
 TEST_F(EinleserTest, NichtBeschreibbaresZielWirdGemeldet) {
     Quelle_schreiben("Name\r\nA\r\n");
     Einleser e;
     ASSERT_TRUE(e.Laden());
-    // The guest file's name is taken by a directory.
-    ASSERT_TRUE(QDir().mkpath(umgebung.host(Ziel)));
-    Alles_bejahen(umgebung);
-    EXPECT_FALSE(e.Start().geschrieben);
-    const QString text = umgebung.meldungen.eintraege.last().text;
-    EXPECT_TRUE(
-        text.startsWith(u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s + Ziel))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains(u"importiert"_s));
+    // The guest file's name is taken by a directory, then by a FIFO (opened without waiting
+    // for a reader).
+    const QString host = umgebung.host(Ziel);
+    const std::pair<std::function<void()>, QString> faelle[] = {
+        {[&] { ASSERT_TRUE(QDir().mkpath(host)); }, u"Der Pfad ist ein Verzeichnis, keine Datei."_s},
+        {[&] { ASSERT_EQ(::mkfifo(QFile::encodeName(host).constData(), 0600), 0); },
+         u"Die Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s},
+    };
+    for (const auto& [anlegen, grund] : faelle) {
+        SCOPED_TRACE(grund.toStdString());
+        QDir(host).removeRecursively();
+        QFile::remove(host);
+        anlegen();
+        umgebung.meldungen.leeren();
+        Alles_bejahen(umgebung);
+        EXPECT_FALSE(e.Start().geschrieben);
+        EXPECT_EQ(umgebung.meldungen.eintraege.last().text,
+                  u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s + Ziel +
+                      u"\r\r\n"_s + grund);
+    }
 }
 
-TEST_F(EinleserTest, SchreibfehlerBeimAnhaengenWerdenGemeldet) {
-    if (!QFileInfo::exists(u"/dev/full"_s)) GTEST_SKIP() << "no /dev/full";
+// A full disk while the blocks are written: the file keeps its whole records only, and the
+// message gives the true counts, the lines taken and the system's reason.
+struct Schreibfehler_Fall {
+    const char* name;
+    int gaeste;
+    qint64 grenze;  // bytes the guest file may grow to
+    qint64 ganz;    // whole records left
+    QString zeilen;
+};
+
+void PrintTo(const Schreibfehler_Fall& f, std::ostream* os) { *os << f.name; }
+
+class SchreibfehlerTest : public EinleserTest, public ::testing::WithParamInterface<Schreibfehler_Fall> {};
+
+TEST_P(SchreibfehlerTest, GastdateiBehaeltNurGanzeSaetze) {
+    const Schreibfehler_Fall& f = GetParam();
     QString zeilen = u"Name\r\n"_s;
-    for (int i = 0; i < 100; ++i) zeilen += u"Gast "_s + QString::number(i) + u"\r\n"_s;
+    for (int i = 0; i < f.gaeste; ++i) zeilen += u"Gast "_s + QString::number(i) + u"\r\n"_s;
     Quelle_schreiben(zeilen.toLatin1());
     Einleser e;
     ASSERT_TRUE(e.Laden());
     Zuordnen(e, 1, 7);
-    // Every write to the guest file fails: the disk is full.
-    ASSERT_TRUE(QFile::link(u"/dev/full"_s, umgebung.host(Ziel)));
+    Alles_bejahen(umgebung);
+    Import_Ergebnis erg;
+    {
+        test::Groessengrenze grenze(rlim_t(f.grenze));
+        erg = e.Start();
+    }
+    const qint64 gaeste = std::max<qint64>(0, f.ganz - 1);
+    EXPECT_FALSE(erg.geschrieben);
+    EXPECT_EQ(erg.Gaeste, gaeste);
+    EXPECT_EQ(erg.nicht_geschrieben, f.gaeste + 1 - f.ganz);
+    EXPECT_EQ(QFileInfo(umgebung.host(Ziel)).size(), f.ganz * Satzgroesse_Gast_260);
+    const auto saetze = Gastdatei_lesen();
+    for (std::size_t i = 1; i < saetze.size(); ++i) {
+        EXPECT_EQ(saetze[i].RecNr_Akt, i);
+        EXPECT_EQ(saetze[i].Name.text(), u"Gast "_s + QString::number(i - 1));
+    }
+    const auto& m = umgebung.meldungen.eintraege.last();
+    EXPECT_EQ(m.art, Meldungsart::Warnung);
+    EXPECT_EQ(m.text, u">>> Gastdatei <<<\r\r\n"_s + QString::number(f.gaeste + 1 - f.ganz) +
+                          u" Datensätze konnten nicht geschrieben werden:\r\r\n"_s + Ziel + u"\r\r\n"_s +
+                          Systemfehler_Text(EFBIG) + u"\r\r\nImportierte Gäste: "_s +
+                          QString::number(gaeste) + u"\r\n"_s + f.zeilen);
+    EXPECT_EQ(e.Element(1), u"Name"_s);
+}
+
+constexpr qint64 S = Satzgroesse_Gast_260;
+INSTANTIATE_TEST_SUITE_P(
+    Einleser, SchreibfehlerTest,
+    ::testing::Values(
+        Schreibfehler_Fall{"KopfsatzUnvollstaendig", 100, 100, 0, u"Es wurde keine Zeile übernommen."_s},
+        Schreibfehler_Fall{"NurKopfsatz", 3, S + 10, 1, u"Es wurde keine Zeile übernommen."_s},
+        Schreibfehler_Fall{"EinGast", 50, 2 * S + 1, 2, u"Übernommen wurde die Zeile 2."_s},
+        Schreibfehler_Fall{"MitteImErstenBlock", 50, 7 * S + 5000, 7,
+                           u"Übernommen wurden die Zeilen 2 bis 7."_s},
+        Schreibfehler_Fall{"AnSatzgrenze", 50, 7 * S, 7, u"Übernommen wurden die Zeilen 2 bis 7."_s},
+        Schreibfehler_Fall{"ImZweitenBlock", 100, 70 * S + 1, 70,
+                           u"Übernommen wurden die Zeilen 2 bis 70."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Item by item: a source that cannot be read is reported with path and reason when loaded,
+// and "Start" then asks nothing and leaves the existing guest file as it is.
+struct Quellfall {
+    const char* name;
+    std::function<void(const QString& host)> anlegen;
+    std::function<QString()> grund;
+    bool geladen_dann_geschlossen = false;
+};
+
+void PrintTo(const Quellfall& f, std::ostream* os) { *os << f.name; }
+
+class UnlesbareQuelleTest : public EinleserTest, public ::testing::WithParamInterface<Quellfall> {};
+
+TEST_P(UnlesbareQuelleTest, StartSchreibtUndLoeschtNichts) {
+    const Quellfall& f = GetParam();
+    const QString host = umgebung.host(Quelle);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(host).absolutePath()));
+    f.anlegen(host);
+    test::Datei_schreiben(umgebung.host(Ziel), "alte Gastdatei");
+    Einleser e;
+    if (f.geladen_dann_geschlossen) {
+        ASSERT_TRUE(e.Laden());
+        e.Schliessen();
+    } else {
+        EXPECT_FALSE(e.Laden());
+        ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+        const QString gemeldet = umgebung.meldungen.eintraege[0].text;
+        if (f.grund() == u"Die angegebene Importdatei existiert nicht!"_s) {
+            EXPECT_EQ(gemeldet,
+                      u">>> Importdatei <<<\r\r\nDie angegebene Importdatei existiert nicht!\r\r\n"_s +
+                          Quelle + u"\r\r\nBitte wählen Sie eine aktuelle Importdatei!"_s);
+        } else {
+            EXPECT_EQ(gemeldet,
+                      u">>> Importdatei <<<\r\r\nDie Importdatei kann nicht gelesen werden:\r\r\n"_s +
+                          Quelle + u"\r\r\n"_s + f.grund());
+        }
+        EXPECT_TRUE(e.Elemente().isEmpty());
+    }
+    EXPECT_EQ(e.Quellfehler(), f.grund());
+
+    umgebung.meldungen.leeren();
     Alles_bejahen(umgebung);
     const Import_Ergebnis erg = e.Start();
     EXPECT_FALSE(erg.geschrieben);
-    EXPECT_EQ(erg.nicht_geschrieben, 101);  // the header record and 100 guests
-    const auto& m = umgebung.meldungen.eintraege.last();
-    EXPECT_EQ(m.art, Meldungsart::Warnung);
-    EXPECT_TRUE(m.text.startsWith(
-        u">>> Gastdatei <<<\r\r\n101 Datensätze konnten nicht geschrieben werden:\r\r\n"_s + Ziel))
-        << m.text.toStdString();
+    ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
+              u">>> Importdatei <<<\r\r\nOhne lesbare Importdatei wird nichts importiert:\r\r\n"_s + Quelle +
+                  u"\r\r\n"_s + f.grund());
+    EXPECT_EQ(test::Datei_lesen(umgebung.host(Ziel)), QByteArray("alte Gastdatei"));
+}
+
+void Groesse_setzen(const QString& host, qint64 groesse) {
+    test::Datei_schreiben(host, "Name\r\nA\r\n");
+    // Sparse: the blocks are never written.
+    ASSERT_EQ(::truncate(QFile::encodeName(host).constData(), off_t(groesse)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einleser, UnlesbareQuelleTest,
+    ::testing::Values(
+        Quellfall{"Fehlt", [](const QString&) {},
+                  [] { return u"Die angegebene Importdatei existiert nicht!"_s; }},
+        Quellfall{"Fifo",
+                  [](const QString& h) { ASSERT_EQ(::mkfifo(QFile::encodeName(h).constData(), 0600), 0); },
+                  [] { return u"Die Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s; }},
+        Quellfall{"Verzeichnis", [](const QString& h) { ASSERT_TRUE(QDir().mkpath(h)); },
+                  [] { return u"Der Pfad ist ein Verzeichnis, keine Datei."_s; }},
+        Quellfall{"LinkSchleife", [](const QString& h) { ASSERT_TRUE(QFile::link(h, h)); },
+                  [] { return Systemfehler_Text(ELOOP); }},
+        Quellfall{"ZuGross", [](const QString& h) { Groesse_setzen(h, Einleser::Groesste_Quelle + 1); },
+                  [] {
+                      return u"Die Datei ist 536.870.913 Byte groß; eingelesen werden Dateien bis "
+                             u"536.870.912 Byte (512 MB)."_s;
+                  }},
+        Quellfall{"Geschlossen", [](const QString& h) { test::Datei_schreiben(h, "Name\r\nA\r\n"); },
+                  [] { return u"Die Importdatei ist nicht geöffnet."_s; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EinleserTest, QuelleDerGroesstenGroesseWirdGeladen) {
+    Groesse_setzen(umgebung.host(Quelle), Einleser::Groesste_Quelle);
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    EXPECT_EQ(e.Element(1), u"Name"_s);
+    EXPECT_TRUE(e.Quellfehler().isEmpty());
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
+}
+
+// Records the reports of a read and asks to stop at report `stopp` (0: never).
+struct Fortschritt_Aufzeichnung : Lesefortschritt {
+    explicit Fortschritt_Aufzeichnung(int stopp_bei, const test::Testumgebung& u)
+        : stopp(stopp_bei), umgebung(u) {}
+    bool melden(qint64 gelesen, qint64 gesamt) override {
+        EXPECT_EQ(beendet_nach_meldungen, -1) << "report after the end";
+        berichte.push_back({gelesen, gesamt});
+        return int(berichte.size()) != stopp;
+    }
+    void beendet() override {
+        EXPECT_EQ(beendet_nach_meldungen, -1) << "ended twice";
+        beendet_nach_meldungen = int(umgebung.meldungen.eintraege.size());
+    }
+    int stopp;
+    const test::Testumgebung& umgebung;
+    std::vector<std::pair<qint64, qint64>> berichte;
+    int beendet_nach_meldungen = -1;  // messages recorded when the read ended
+};
+
+// A source of `laenge` bytes (at least Kopf): the heading "Name", then lines of 8 KiB.
+constexpr qint64 Zeilenlaenge = 8192;
+QByteArray Grosse_Quelle(qint64 laenge) {
+    QByteArray inhalt = "Name\r\n";
+    while (inhalt.size() + Zeilenlaenge <= laenge) inhalt += QByteArray(Zeilenlaenge - 2, 'g') + "\r\n";
+    if (inhalt.size() < laenge) inhalt += QByteArray(laenge - inhalt.size(), 'r');
+    return inhalt;
+}
+
+TEST_F(EinleserTest, GrosseQuelleMeldetFortschrittUndLaesstSichAbbrechen) {
+    Quelle_schreiben(Grosse_Quelle(5 * 1024 * 1024));
+    Einleser e;
+    ASSERT_TRUE(e.Laden());
+    Zuordnen(e, 1, 7);
+    Alles_bejahen(umgebung);
+    Fortschritt_Aufzeichnung f(3, umgebung);
+    const Import_Ergebnis erg = e.Start(&f);
+    EXPECT_TRUE(erg.abgebrochen);
+    EXPECT_FALSE(erg.geschrieben);
+    ASSERT_EQ(f.berichte.size(), 3u);
+    EXPECT_EQ(f.berichte[0].first, 6);  // behind the heading
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(f.berichte[i].second, 5 * 1024 * 1024);
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_GE(f.berichte[i].first - f.berichte[i - 1].first, 256 * 1024);
+    // The lines read before the stop are in the file, whole.
+    const qint64 gaeste = (f.berichte[2].first - 6) / Zeilenlaenge;
+    EXPECT_EQ(erg.Gaeste, gaeste);
+    EXPECT_EQ(QFileInfo(umgebung.host(Ziel)).size(), (gaeste + 1) * Satzgroesse_Gast_260);
+    // The progress ends before the message.
+    const QStringList texte = umgebung.meldungen.texte();
+    EXPECT_EQ(f.beendet_nach_meldungen, texte.size() - 1);
+    EXPECT_EQ(texte.last(), u">>> Gastdatei <<<\r\r\nDer Import wurde abgebrochen.\r\r\n"_s + Ziel +
+                                u"\r\r\nImportierte Gäste: "_s + QString::number(gaeste) +
+                                u"\r\nÜbernommen wurden die Zeilen 2 bis "_s + QString::number(gaeste + 1) +
+                                u"."_s);
+    EXPECT_EQ(e.Zeilennummer(), 1);
+
+    // Without a stop every line is taken.
+    umgebung.meldungen.leeren();
+    Alles_bejahen(umgebung);
+    Fortschritt_Aufzeichnung ganz(0, umgebung);
+    const Import_Ergebnis alle = e.Start(&ganz);
+    EXPECT_TRUE(alle.geschrieben);
+    EXPECT_EQ(alle.Gaeste, (5 * 1024 * 1024 - 6 + Zeilenlaenge - 1) / Zeilenlaenge);
+    EXPECT_GE(ganz.berichte.size(), 20u);
+    EXPECT_EQ(ganz.beendet_nach_meldungen, umgebung.meldungen.eintraege.size() - 1);
+}
+
+TEST_F(EinleserTest, TestausgabeMeldetFortschrittAbDerGrenze) {
+    Einleser e;
+    // Up to the limit no report; one byte more reports.
+    for (const qint64 groesse : {Einleser::Fortschritt_ab, Einleser::Fortschritt_ab + 1}) {
+        SCOPED_TRACE(groesse);
+        Quelle_schreiben(Grosse_Quelle(groesse));
+        ASSERT_TRUE(e.Laden());
+        Fortschritt_Aufzeichnung f(0, umgebung);
+        const Testausgabe_Daten d = e.Testausgabe_lesen(&f);
+        EXPECT_FALSE(d.abgebrochen);
+        EXPECT_EQ(d.Zeilen.size(), 1 + (groesse - 6 + Zeilenlaenge - 1) / Zeilenlaenge);
+        EXPECT_EQ(f.berichte.empty(), groesse == Einleser::Fortschritt_ab);
+        EXPECT_EQ(f.beendet_nach_meldungen, f.berichte.empty() ? -1 : 0);
+    }
+    // A stop gives no rows, and the source is back at its heading.
+    ASSERT_TRUE(e.Naechster_Satz());
+    Fortschritt_Aufzeichnung f(2, umgebung);
+    const Testausgabe_Daten d = e.Testausgabe_lesen(&f);
+    EXPECT_TRUE(d.abgebrochen);
+    EXPECT_TRUE(d.Zeilen.isEmpty());
+    EXPECT_EQ(f.berichte.size(), 2u);
+    EXPECT_EQ(f.beendet_nach_meldungen, 0);
+    EXPECT_EQ(e.Zeilennummer(), 1);
     EXPECT_EQ(e.Element(1), u"Name"_s);
 }
 

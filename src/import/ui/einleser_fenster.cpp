@@ -1,17 +1,20 @@
 #include "import/ui/einleser_fenster.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "import/hilfetexte.h"
 #include "import/ui/testausgabe_fenster.h"
@@ -51,6 +54,40 @@ QTableWidget* Gitter(const QString& name, QWidget* eltern) {
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
     return g;
 }
+
+// A long read of the source as a progress dialog over the window, from its first report
+// until it ends; "Abbrechen" asks the read to stop.
+class Fortschritt_Dialog final : public Lesefortschritt {
+public:
+    Fortschritt_Dialog(QWidget* eltern, QString text) : eltern_(eltern), text_(std::move(text)) {}
+
+    bool melden(qint64 gelesen, qint64 gesamt) override {
+        if (!dialog_) {
+            dialog_ = std::make_unique<QProgressDialog>(text_, u"Abbrechen"_s, 0, Schritte, eltern_);
+            dialog_->setObjectName(u"Fortschritt_Einlesen"_s);
+            dialog_->setWindowTitle(u"Datenimport"_s);
+            dialog_->setWindowModality(Qt::WindowModal);
+            dialog_->setAutoReset(false);
+            dialog_->setAutoClose(false);
+            dialog_->setMinimumWidth(360);
+            dialog_->setMinimumDuration(0);
+            dialog_->setValue(0);
+            dialog_->show();
+            QCoreApplication::processEvents();
+        }
+        // A modal progress dialog handles its events (the cancel button) while it is set.
+        dialog_->setValue(gesamt > 0 ? int(std::min(gelesen, gesamt) * Schritte / gesamt) : 0);
+        return !dialog_->wasCanceled();
+    }
+    void beendet() override { dialog_.reset(); }
+
+private:
+    static constexpr int Schritte = 1000;
+
+    QWidget* eltern_;
+    QString text_;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
 
 }  // namespace
 
@@ -286,15 +323,20 @@ void TForm_Einleser::Steuersatz() {
 }
 
 void TForm_Einleser::Test() {
-    TForm_TestDatei fenster(kern_.Quelldatei(), kern_.Testausgabe_lesen(), this);
-    fenster.exec();
+    Fortschritt_Dialog fortschritt(this, u"Die Importdatei wird für die Testausgabe gelesen …"_s);
+    Testausgabe_Daten daten = kern_.Testausgabe_lesen(&fortschritt);
+    if (!daten.abgebrochen) {
+        TForm_TestDatei fenster(kern_.Quelldatei(), std::move(daten), this);
+        fenster.exec();
+    }
     Anzeigen();
 }
 
 void TForm_Einleser::Tabellen() { zuweisung_->Bearbeiten(kern_.Zuweisung()); }
 
 void TForm_Einleser::Start() {
-    kern_.Start();
+    Fortschritt_Dialog fortschritt(this, u"Die Gäste werden importiert …"_s);
+    kern_.Start(&fortschritt);
     Anzeigen();
 }
 

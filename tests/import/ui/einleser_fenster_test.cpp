@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -154,6 +155,37 @@ TEST_F(EinleserFensterTest, TestausgabeUndIndirekteZuordnung) {
     EXPECT_EQ(QFileInfo(umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2"_s)).size(),
               3 * 14192);
     EXPECT_TRUE(umgebung.meldungen.eintraege.last().text.startsWith(u"Die Daten wurden importiert!"_s));
+}
+
+TEST_F(EinleserFensterTest, LangerImportZeigtFortschrittMitAbbrechen) {
+    // 5 MB in lines of 8 KiB: the import reports its progress.
+    QByteArray inhalt = "Name\r\n";
+    while (inhalt.size() < 5 * 1024 * 1024) inhalt += QByteArray(8190, 'g') + "\r\n";
+    test::Datei_schreiben(umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\Importdatei.csv"_s), inhalt);
+    fenster.show();
+    fenster.Starten();
+    umgebung.meldungen.antworten = QList<bool>(3, true);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = fenster.findChild<QProgressDialog*>(u"Fortschritt_Einlesen"_s);
+        ASSERT_NE(dialog, nullptr);
+        gesehen = dialog->isVisible();
+        EXPECT_EQ(dialog->labelText(), u"Die Gäste werden importiert …"_s);
+        auto* abbrechen = dialog->findChild<QPushButton*>();
+        ASSERT_NE(abbrechen, nullptr);
+        EXPECT_EQ(abbrechen->text(), u"Abbrechen"_s);
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+    });
+    QTest::mouseClick(finde<QPushButton>(u"BB_Start"_s), Qt::LeftButton);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(fenster.findChild<QProgressDialog*>(), nullptr);
+    // Stopped at its first report: the header record alone.
+    EXPECT_EQ(QFileInfo(umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2"_s)).size(),
+              14192);
+    EXPECT_EQ(umgebung.meldungen.eintraege.last().text,
+              u">>> Gastdatei <<<\r\r\nDer Import wurde abgebrochen.\r\r\n"
+              u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2\r\r\n"
+              u"Importierte Gäste: 0\r\nEs wurde keine Zeile übernommen."_s);
 }
 
 }  // namespace
