@@ -17,17 +17,15 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <bit>
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
 
-#include <sys/resource.h>
-
 #include "conversion/umsetzung.h"
 #include "fuzz_hilfen.h"
+#include "fuzz_laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "records/records.h"
@@ -109,26 +107,6 @@ bool Gleicher_Gast(const KundenDaten_Typ& a, const KundenDaten_Typ& b) {
            Buchung(a, 1).Fewo == Buchung(b, 1).Fewo;
 }
 
-// A file size limit while the object lives; a write beyond it fails instead of ending the process.
-class Groessengrenze {
-public:
-    explicit Groessengrenze(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &vorher_);
-        signal_vorher_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit grenze = vorher_;
-        grenze.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &grenze);
-    }
-    ~Groessengrenze() {
-        ::setrlimit(RLIMIT_FSIZE, &vorher_);
-        std::signal(SIGXFSZ, signal_vorher_);
-    }
-
-private:
-    rlimit vorher_{};
-    void (*signal_vorher_)(int) = SIG_DFL;
-};
-
 }  // namespace
 }  // namespace bw
 
@@ -190,15 +168,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     const quint8 wahl = fuzz::Roh<quint8>(daten, groesse, 0);
     const bool grenze = (wahl & 6) == 6;
-    Umsetzung_Ergebnis e;
-    if (grenze) {
-        // Behind the records of the target (a new one gets its header record first).
-        const qint64 basis = std::max<qint64>(ziel_vorher.size(), Satzgroesse_Gast);
-        Groessengrenze g(rlim_t(basis + (wahl >> 3) * 2311));
-        e = Gaeste_umsetzen(quelle, ziel);
-    } else {
-        e = Gaeste_umsetzen(quelle, ziel);
-    }
+    // The limit lies behind the records of the target (a new one gets its header record first).
+    const qint64 basis = std::max<qint64>(ziel_vorher.size(), Satzgroesse_Gast);
+    const Umsetzung_Ergebnis e = fuzz::Mit_Groessengrenze(grenze ? basis + (wahl >> 3) * 2311 : -1,
+                                                          [&] { return Gaeste_umsetzen(quelle, ziel); });
 
     BW_PRUEFEN(Lesen(quelle) == q, u"the source changed"_s);
     for (const QString& text : umgebung->meldungen.texte())

@@ -44,6 +44,23 @@ QString Keine_Datei_Grund() {
         "An der Stelle der Datei liegt keine gewöhnliche Datei; sie wird nicht überschrieben.");
 }
 
+// What lies at a file's place at start: anything at all, a regular file (else the reason), its size.
+struct Dateizustand {
+    bool belegt = false;
+    bool regulaer = false;
+    QString grund;
+    qint64 groesse = -1;
+    bool keine_datei() const { return belegt && !regulaer; }
+};
+
+Dateizustand Dateizustand_lesen(const QString& host) {
+    Dateizustand z;
+    z.belegt = Pfad_belegt(host);
+    z.regulaer = Regulaere_Datei(host, &z.grund);
+    z.groesse = Dateistand_lesen(host).groesse;
+    return z;
+}
+
 // A stored own path of the settings file, the other stored paths and the names of the report
 // files: what is not valid is replaced by the default, and the user is told which.
 void Gespeicherte_Pfade_pruefen(Speicher& speicher) {
@@ -76,19 +93,16 @@ void Gespeicherte_Pfade_pruefen(Speicher& speicher) {
 // printer's own state is used. A record whose first Word is not 1 is told as before.
 void Druckerdatei_laden(Speicher& speicher) {
     const QString pfad = speicher.Datei_Pfad(Art_Drucker);
-    const QString host = Host_Pfad(pfad);
-    QString grund;
-    const bool belegt = Pfad_belegt(host);
-    const bool regulaer = Regulaere_Datei(host, &grund);
-    const qint64 groesse = Dateistand_lesen(host).groesse;
-    const bool geladen = regulaer && speicher.Druckervorgaben_laden();
+    const Dateizustand z = Dateizustand_lesen(Host_Pfad(pfad));
+    const qint64 groesse = z.groesse;
+    const bool geladen = z.regulaer && speicher.Druckervorgaben_laden();
     // Without a readable printer file every section starts with the printer's own state.
     if (!geladen) Druckervorgaben_Standard(speicher.drucker());
-    if (belegt && !regulaer) {
+    if (z.keine_datei()) {
         speicher.Datei_schuetzen(Art_Drucker, Keine_Datei_Grund());
         Info_Meldung(QStringLiteral("Die Druckerdatei kann nicht gelesen werden!"), pfad,
-                     grund + QStringLiteral("\r\nEs gelten die Standardeinstellungen; die Datei wird beim "
-                                            "Beenden nicht überschrieben."));
+                     z.grund + QStringLiteral("\r\nEs gelten die Standardeinstellungen; die Datei wird beim "
+                                              "Beenden nicht überschrieben."));
         return;
     }
     if (groesse < 0 || (geladen && groesse == Satzgroesse_Drucker)) return;
@@ -125,12 +139,9 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* d
     const QString vorgabendatei = Vorgabendatei_Pfad(speicher.system().Datei.Sys__File_Pfad_self.text());
     // The file read, whatever own path the record it holds may name.
     const QString gelesen_aus = speicher.Datei_Pfad(Art_System);
-    const QString host = Host_Pfad(gelesen_aus);
-    QString art_grund;
-    const bool belegt = Pfad_belegt(host);
-    const bool regulaer = Regulaere_Datei(host, &art_grund);
-    const qint64 groesse = Dateistand_lesen(host).groesse;
-    const bool geladen = regulaer && speicher.Vorgaben_laden();
+    const Dateizustand z = Dateizustand_lesen(Host_Pfad(gelesen_aus));
+    const qint64 groesse = z.groesse;
+    const bool geladen = z.regulaer && speicher.Vorgaben_laden();
     // A record that carries another format text than a settings file's is still taken (a file
     // is accepted by its size), but kept as a copy first.
     const QString formattext = speicher.system().Vers_Nr.text();
@@ -140,7 +151,7 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* d
     // a pipe, socket or link loop in its place is never written.
     QString sicherung;
     bool gesichert = true;
-    if (belegt && !regulaer) {
+    if (z.keine_datei()) {
         speicher.Datei_schuetzen(Art_System, Keine_Datei_Grund());
     } else if (groesse >= 0 && (!geladen || groesse != Satzgroesse_System || fremd)) {
         gesichert = RecordFile::als_Sicherung_kopieren(gelesen_aus, sicherung);
@@ -148,8 +159,8 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* d
     }
     if (!geladen) {
         QString hinweis = Standardvorgaben_Hinweis(vorgabendatei);
-        if (belegt && !regulaer)
-            hinweis += QStringLiteral("\r\r\n") + art_grund +
+        if (z.keine_datei())
+            hinweis += QStringLiteral("\r\r\n") + z.grund +
                        QStringLiteral(" Die Vorgabendatei wird beim Beenden nicht überschrieben.");
         else if (groesse >= 0)
             hinweis += QStringLiteral("\r\r\n") + Sicherungshinweis(gesichert, sicherung);
