@@ -151,11 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (stelle >= 0) BW_PRUEFEN(Kopie(s) == bytes.mid(stelle * G, G), QString::number(stelle));
     BW_PRUEFEN(umgebung->meldungen.eintraege.isEmpty(), Zeigen(umgebung->meldungen.texte().join(u'|')));
 
-    // Saved back, on a full disk first when the last byte is odd.
+    // Saved back, for half the inputs on a full disk first.
     s.ferien().FerienArray[1].Name.setzen(u"Sommerferien"_s);
-    if (groesse > 0 && (daten[groesse - 1] & 1)) {
+    if (const int wahl = fuzz::Vollwahl(daten, groesse); wahl >= 0) {
         const HolyDay_DatRec_Typ vorher = s.ferien();
-        Speichern_pruefen(s, host, bytes.size() + daten[groesse - 1] * 29);
+        Speichern_pruefen(s, host, bytes.size() + wahl * 29);
         s.ferien() = vorher;
     }
     Speichern_pruefen(s, host, -1);

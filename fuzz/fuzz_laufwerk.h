@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 
 #include "fuzz_hilfen.h"
 #include "platform/meldungen.h"
@@ -48,6 +50,14 @@ inline void Datei_schreiben(const QString& host, const QByteArray& bytes) {
     QFile f(host);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         Verletzt("file writable", host, __FILE__, __LINE__);
+}
+
+// Whether an input asks for a full disk, and a number of bytes from it (0..255): taken from the
+// sum of all bytes, so that a change of any byte can switch it while the file keeps its size.
+inline int Vollwahl(const std::uint8_t* daten, std::size_t groesse) {
+    unsigned summe = 0;
+    for (std::size_t i = 0; i < groesse; ++i) summe += daten[i];
+    return summe & 1 ? static_cast<int>((summe >> 1) & 0xFF) : -1;
 }
 
 // Runs `f` while no file may grow beyond `grenze` bytes, as on a full disk (-1: no limit).

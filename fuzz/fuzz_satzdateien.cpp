@@ -307,7 +307,7 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
     const Dateiart_Daten& d = Dateiart_Tabelle(art);
     // An empty file gets its header record first, as a missing one does.
     const bool leer = vorher.isEmpty();
-    const QByteArray kopfsatz = Dateiart_Kopfsatz(art);
+    const qint64 kopfgroesse = d.satzgroesse;
     const Bild alt{vorher, d.satzgroesse};
     const QByteArray kopie = Arbeitskopie(s, art);
     const quint16 nummer = Feld<quint16>(kopie.constData(), d.satznummer);
@@ -338,14 +338,15 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
                                   u"Die Datei endet mit einem unvollständigen Datensatz ("_s);
     const bool erstellt =
         warnungen == 1 && umgebung->meldungen.eintraege[0].text.startsWith(u"Die Datei wurde erstellt!"_s);
-    BW_PRUEFEN(anhaengen && alt.rest() != 0                           ? rest_warnung
-               : kopf_neu && (!zu_gross || grenze >= kopfsatz.size()) ? erstellt
-                                                                      : warnungen == 0,
+    BW_PRUEFEN(anhaengen && alt.rest() != 0                       ? rest_warnung
+               : kopf_neu && (!zu_gross || grenze >= kopfgroesse) ? erstellt
+                                                                  : warnungen == 0,
                was + u": "_s + Zeigen(umgebung->meldungen.texte().join(u'|')));
     if (!ok) {
         // Only the header record of a file that was empty may stay.
-        BW_PRUEFEN((datei == alt.bytes || (kopf_neu && datei == kopfsatz)) && nachher == kopie &&
-                       !s.Fehlertext().isEmpty(),
+        const bool nur_kopf =
+            kopf_neu && datei.size() == d.satzgroesse && Kopfsatz_gueltig(art, datei.constData());
+        BW_PRUEFEN((datei == alt.bytes || nur_kopf) && nachher == kopie && !s.Fehlertext().isEmpty(),
                    was + u": "_s + QString::number(datei.size()) + u" bytes"_s);
         if (zu_gross)
             BW_PRUEFEN(s.Fehlertext() == Systemfehler_Text(EFBIG), was + u": "_s + Zeigen(s.Fehlertext()));
@@ -369,7 +370,9 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
     }
     BW_PRUEFEN(nachher == soll, was);
 
-    QByteArray datei_soll = kopf_neu ? kopfsatz : alt.bytes;
+    // The header record of a file that was empty carries the time it was written.
+    BW_PRUEFEN(!kopf_neu || (datei.size() >= d.satzgroesse && Kopfsatz_gueltig(art, datei.constData())), was);
+    QByteArray datei_soll = kopf_neu ? datei.left(d.satzgroesse) : alt.bytes;
     if (anhaengen)
         datei_soll.append(nachher);
     else
@@ -482,8 +485,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Keine_Meldung("reading records");
     Vorgaben_pruefen(s, system);
 
-    // The last byte, when odd, fills the disk a few bytes after the end of each file.
-    const qint64 grenze = groesse > 0 && (daten[groesse - 1] & 1) ? daten[groesse - 1] * 97 : -1;
+    // Half the inputs fill the disk a few bytes after the end of each file.
+    const int wahl = fuzz::Vollwahl(daten, groesse);
+    const qint64 grenze = wahl >= 0 ? wahl * 97 : -1;
     Schreiben_pruefen(s, Art_Fewo, fewo, grenze);
     Schreiben_pruefen(s, Art_Gast, gast, grenze);
     // The lists of the files as written.
