@@ -70,6 +70,11 @@ public:
     // The formula's value for booking slot `Buchungs_Nr` (1..30) of `gast`; false without a tree.
     bool Datensatz_Formelauswertung(const KundenDaten_Typ& gast, int Buchungs_Nr, const Listen& listen);
 
+    // Drops the tree: no formula applies.
+    void Leeren() {
+        knoten_.clear();
+        anschrift_gilt_ = false;
+    }
     bool gebaut() const { return !knoten_.empty(); }
     const std::vector<T_SNode>& Knoten() const { return knoten_; }
     const Textsuch_Optionen& Optionen() const { return optionen_; }

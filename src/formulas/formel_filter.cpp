@@ -41,6 +41,13 @@ Sortwertgeber Sortwertgeber_von(int nr, const Listen& listen) {
 }
 
 bool Suchformel_aufbauen(Suchformel& formel, const QString& text, const Formel_Textoptionen& optionen) {
+    // No formula (or only its head): the search runs without one, not with the one before.
+    QString ohne = text;
+    ohne.remove(u' ').remove(u'\r').remove(u'\n');
+    if (ohne.isEmpty() || ohne == u"Q="_s) {
+        formel.Leeren();
+        return true;
+    }
     if (formel.Init_akt_Formel__fuer_diesen_Suchvorgang(text, Textsuch_Optionen_von(optionen))) return true;
     Warn_Meldung(u"Die zusätzliche Suchformel ist nicht gültig!"_s,
                  u"Bitte prüfen Sie die Formel im Suchformel-Editor; die Suche wird nicht gestartet."_s);

@@ -22,7 +22,8 @@ Formeltest Formeltest_von(Suchformel& formel, const Listen& listen);
 Sortwertgeber Sortwertgeber_von(int nr, const Listen& listen);
 
 // Builds the formula for a search; a text that cannot be built is reported to the user and
-// stops the search (the search never runs on part of a formula).
+// stops the search (the search never runs on part of a formula). An empty text (or the head
+// alone) drops the formula built before.
 bool Suchformel_aufbauen(Suchformel& formel, const QString& text, const Formel_Textoptionen& optionen);
 
 }  // namespace bw

@@ -81,5 +81,20 @@ TEST_F(FormelImFilter, UngueltigeFormelHaeltDieSucheAn) {
     EXPECT_FALSE(Formeltest_von(formel, speicher.listen()));
 }
 
+TEST_F(FormelImFilter, LeereFormelHebtDieVorigeAuf) {
+    const QStringList alle = Lauf({});
+    ASSERT_EQ(alle.size(), 4);
+    for (const QString& leer : {QString(), u"Q = "_s, u"  Q =\r\n "_s}) {
+        SCOPED_TRACE(leer.toStdString());
+        ASSERT_TRUE(Suchformel_aufbauen(formel, u"Q = ( {No_Mails} = \"true\" )"_s, {}));
+        ASSERT_EQ(Lauf(Formeltest_von(formel, speicher.listen())), (QStringList{u"Berg"_s, u"Dorn"_s}));
+        umgebung.meldungen.leeren();
+        EXPECT_TRUE(Suchformel_aufbauen(formel, leer, {}));
+        EXPECT_TRUE(umgebung.meldungen.eintraege.empty());
+        EXPECT_FALSE(Formeltest_von(formel, speicher.listen()));
+        EXPECT_EQ(Lauf(Formeltest_von(formel, speicher.listen())), alle);
+    }
+}
+
 }  // namespace
 }  // namespace bw

@@ -180,7 +180,8 @@ void TForm_Filter::Felder_fuellen() {
 }
 
 bool TForm_Filter::Start_Suche() {
-    if (!formel_.text.isEmpty() && anbindung_.aufbauen && !anbindung_.aufbauen(formel_)) return false;
+    // Also an empty formula is handed on, so that the one of an earlier search no longer applies.
+    if (anbindung_.aufbauen && !anbindung_.aufbauen(formel_)) return false;
     Filter_u_Summen_Rec_Typ f;
     const double jetzt = Jetzt();
     const int fewo = ui->ComboBox_Filter_Fewo->currentIndex();

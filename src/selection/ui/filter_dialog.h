@@ -29,7 +29,8 @@ struct Formelanbindung {
     QStringList variablen;  // names of the sort box, in table order
     // Opens the editor with the current formula; nothing when it was left without taking one.
     std::function<std::optional<Suchformel_Text>(const Suchformel_Text&)> editor;
-    // Builds the formula for the search; false (the user was told why) stops the start.
+    // Builds the formula for the search (the empty text: no formula); false (the user was told
+    // why) stops the start.
     std::function<bool(const Suchformel_Text&)> aufbauen;
 };
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "formulas/formel_filter.h"
 #include "platform/uhr.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -168,12 +169,42 @@ TEST_F(FilterDialog, FormelAusDemEditorUndIhrAufbau) {
     w<QToolButton>(u"SB_Formel_Editor"_s)->click();
     EXPECT_EQ(editor_bekam, u"Q = ( {K_Name} = \"Meier\" )"_s);
     EXPECT_TRUE(dialog->formel().text.isEmpty());
+    // The next start hands on the empty formula, so that the old one no longer selects.
+    EXPECT_TRUE(dialog->Start_Suche());
+    EXPECT_EQ(aufgebaut,
+              (QStringList{u"Q = ( {K_Name} = \"Meier\" )"_s, u"Q = ( {K_Name} = \"Meier\" )"_s, QString()}));
     QTest::mouseClick(w<QPlainTextEdit>(u"Memo_Formel"_s)->viewport(), Qt::LeftButton);
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
     EXPECT_EQ(
         umgebung.meldungen.eintraege[0].text,
         u">>>>>>  Hinweis   <<<<<<\r\n\r\nDie Formel kann nur in dem Formelgenerator erstellt bzw. geändert "
         u"werden!\r\n\r\n=> Schalter \"Suchformel\"\r\n\r\n"_s);
+}
+
+// With the formula of the main window: a formula taken back no longer applies to the walk.
+TEST_F(FilterDialog, ZurueckgenommeneFormelGiltNichtMehr) {
+    Suchformel suchformel;
+    Formelanbindung anbindung;
+    anbindung.editor = [this](const Suchformel_Text&) { return editor_gibt; };
+    anbindung.aufbauen = [&](const Suchformel_Text& f) {
+        return Suchformel_aufbauen(suchformel, f.text, f.optionen);
+    };
+    TForm_Filter mit_formel(filter, speicher.listen(), anbindung);
+    auto* editor = mit_formel.findChild<QToolButton*>(u"SB_Formel_Editor"_s);
+    editor_gibt = Suchformel_Text{u"Q = ( {K_Ort} IN \"Köln\" )"_s, {}};
+    editor->click();
+    ASSERT_TRUE(mit_formel.Start_Suche());
+    EXPECT_TRUE(suchformel.gebaut());
+    EXPECT_TRUE(Formeltest_von(suchformel, speicher.listen()));
+
+    editor_gibt.reset();
+    editor->click();
+    EXPECT_EQ(mit_formel.findChild<QLabel*>(u"Label_Formel_Hinweis"_s)->text(),
+              u"Keine bzw. keine gültige Formel wurde eingegeben."_s);
+    ASSERT_TRUE(mit_formel.Start_Suche());
+    EXPECT_FALSE(suchformel.gebaut());
+    EXPECT_FALSE(Formeltest_von(suchformel, speicher.listen()));
+    EXPECT_TRUE(umgebung.meldungen.eintraege.empty());
 }
 
 TEST(FilterDialogOhneFewo, MeldungUndKeinStart) {
