@@ -128,10 +128,10 @@ QString Jahr_vierstellig_lesen(const QString& eingabe) {
 
 // 0..12, or -1 when the input is no month.
 int Monat_lesen(const QString& eingabe) {
-    const QString monat = Natuerliche_Zahl(eingabe);
-    if (monat.isEmpty() || monat.size() > 2) return -1;
-    const int wert = monat.toInt();
-    return wert < 13 ? wert : -1;
+    // Read as a number, so leading zeros do not count ("012" is December).
+    bool ok = false;
+    const int wert = Natuerliche_Zahl(eingabe).toInt(&ok);
+    return ok && wert < 13 ? wert : -1;
 }
 
 QString Zweistellig(int zahl) { return QString::number(zahl).rightJustified(2, u'0'); }
