@@ -3,7 +3,8 @@
 //
 // Rules checked:
 // - every check ends; a failure names its state with the state's message and a position
-//   inside the text, a success is state 0 with every parenthesis closed;
+//   inside the text (a text too long: the length message first, the state of its syntax),
+//   a success is state 0 with every parenthesis closed;
 // - a text that passed the check passes again unchanged, stays within the length limit, and
 //   its tree builds;
 // - the partial check with the cursor at the end fails exactly like the full check, or
@@ -52,7 +53,7 @@ void Ergebnis_stimmig(const QString& text, const Formel_Pruefung& e, bool teil) 
     }
     if (e.zu_lang) {
         BW_PRUEFEN(!teil && text.size() > Formel_Maximallaenge && e.Position == Formel_Maximallaenge &&
-                       e.Meldung == Meldung_zu_lang(),
+                       e.Meldung == Meldung_zu_lang() && e.Zustand <= Z::Oper_Erwartet,
                    Zeigen(text) + Ergebnis(e));
         return;
     }
@@ -77,12 +78,16 @@ void Formel_pruefen_fuzz(const QString& eingabe, qsizetype cursor, const KundenD
     QString am_ende = eingabe;
     const Formel_Pruefung ende = Formel_pruefen_bis(am_ende, am_ende.size());
     Ergebnis_stimmig(am_ende, ende, true);
-    if (!ende.ok) {
+    if (!ende.ok && voll.zu_lang) {
+        BW_PRUEFEN(
+            ende.Zustand == voll.Zustand && ende.KlammerZaehler == voll.KlammerZaehler && am_ende == text,
+            Zeigen(eingabe) + Ergebnis(voll) + Ergebnis(ende));
+    } else if (!ende.ok) {
         BW_PRUEFEN(Gleich(ende, voll) && am_ende == text, Zeigen(eingabe) + Ergebnis(voll) + Ergebnis(ende));
-    } else if (voll.ok || voll.zu_lang) {
+    } else if (voll.ok || (voll.zu_lang && voll.Zustand == Z::Nichts)) {
         BW_PRUEFEN(ende.Zustand == Z::Oper_Erwartet && ende.KlammerZaehler == 0 && am_ende == text,
                    Zeigen(eingabe) + Ergebnis(voll) + Ergebnis(ende));
-    } else {
+    } else if (!voll.zu_lang) {
         // The full check failed only because the text ended (after a "NOT" at most).
         QString rest = text.mid(voll.Position);
         rest.remove(u' ').remove(u'\r').remove(u'\n');

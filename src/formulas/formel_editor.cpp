@@ -18,6 +18,7 @@ int Danach(int index) { return index >= Ringgroesse ? 1 : index + 1; }
 
 const QString Keine_Anzeige = u"= = = ="_s;
 const QString Kopf = u"Q = "_s;
+const QString Erwartet_kuerzer = u"Erwartet:  höchstens %1 Zeichen"_s.arg(Formel_Maximallaenge);
 
 bool Trenner(QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; }
 
@@ -222,6 +223,8 @@ bool Formel_Editor::Formeltest() {
         Cursor = Text.size();
     }
     Zustand_setzen(e.Zustand);
+    // Too long: that is what has to change first, whatever the syntax state.
+    if (e.zu_lang) Erwartet = Erwartet_kuerzer;
     Freigaben.reset();
     return e.ok;
 }

@@ -167,7 +167,8 @@ Formel_Pruefung Pruefen(QString& formel, std::optional<qsizetype> cursor) {
     Pruefer pruefer(formel, cursor);
     Formel_Pruefung e = pruefer.pruefen();
     formel = pruefer.text();
-    if (!cursor && e.ok && formel.size() > Formel_Maximallaenge) {
+    // The length is reported before any other fault; the state stays that of the syntax.
+    if (!cursor && formel.size() > Formel_Maximallaenge) {
         e.ok = false;
         e.zu_lang = true;
         e.Position = Formel_Maximallaenge;

@@ -49,9 +49,11 @@ struct Formel_Pruefung {
     // Failure: start of the offending element. Partial success: start of the first element
     // reaching beyond the cursor, where input continues. Positions are in the normalised text.
     qsizetype Position = 0;
-    QChar Typ;             // type code of the last variable read, 0 before the first
-    bool zu_lang = false;  // the normalised text is longer than Formel_Maximallaenge
-    QString Meldung;       // "Keinen Fehler gefunden!" or the message of the failure
+    QChar Typ;  // type code of the last variable read, 0 before the first
+    // The normalised text is longer than Formel_Maximallaenge. This fault comes first: the
+    // position and message are the length's, the state and counter those of the syntax.
+    bool zu_lang = false;
+    QString Meldung;  // "Keinen Fehler gefunden!" or the message of the failure
 };
 
 inline const QString Meldung_kein_Fehler = QStringLiteral("Keinen Fehler gefunden!");

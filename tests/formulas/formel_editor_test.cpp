@@ -292,6 +292,21 @@ TEST_F(Formeleditor, FormeltestUndUebernahme) {
     EXPECT_EQ(editor.Formel_uebernehmen(), Uebernahme::offen);
 }
 
+TEST_F(Formeleditor, ZuLangeFormelZeigtDieLaenge) {
+    const QString terme = u"( {K_Name} = \"x\" ) OR "_s.repeated(200);
+    for (const QString& text : {u"Q = "_s + terme + u"( {K_Name} = \"x\" )"_s,
+                                u"Q = ( {K_Name} \"x\" ) OR "_s + terme + u"( {K_Name} = \"x\" )"_s}) {
+        ASSERT_GT(text.size(), Formel_Maximallaenge);
+        editor.Text = text;
+        EXPECT_FALSE(editor.Formeltest());
+        EXPECT_EQ(editor.Fehlertext, u"Fehler: Die Formel ist länger als 4096 Zeichen!"_s);
+        EXPECT_EQ(editor.Erwartet, u"Erwartet:  höchstens 4096 Zeichen"_s);
+        EXPECT_EQ(editor.Farbe, Memofarbe::rot);
+        EXPECT_EQ(editor.Cursor, Formel_Maximallaenge);
+        EXPECT_EQ(editor.Formel_uebernehmen(), Uebernahme::offen);
+    }
+}
+
 TEST_F(Formeleditor, UndoRingMitFuenfzehnEintraegen) {
     Undo_Rec ring;
     EXPECT_FALSE(ring.zurueck());

@@ -311,6 +311,42 @@ TEST_F(Formelpruefung, ZuLangeFormelScheitertMitMeldung) {
     }
 }
 
+TEST_F(Formelpruefung, LaengeWirdVorSyntaxfehlernGemeldet) {
+    // `fehler` early in the text, filled up with comparisons to `laenge` characters.
+    const auto formel = [](const QString& fehler, qsizetype laenge) {
+        QString text =
+            u"Q = "_s + fehler + u"( {K_Name} = \"x\" ) OR "_s.repeated(150) + u"( {K_Name} = \""_s;
+        return text + QString(laenge - text.size() - 3, u'x') + u"\" )"_s;
+    };
+    const struct {
+        const char* name;
+        QString fehler;
+        Z zustand;
+        int zaehler;
+    } faelle[] = {
+        {"ohne Relation", u"( {K_Name} \"x\" ) OR "_s, Z::Relation_Erw, 1},
+        {"falscher Wert", u"( {K_Anreise} = \"x\" ) OR "_s, Z::Wert_Erwartet, 1},
+        {"ohne Operator", u"( {K_Name} = \"x\" ) "_s, Z::Oper_Erwartet, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QString passt = formel(f.fehler, Formel_Maximallaenge);
+        const Formel_Pruefung kurz = Formel_pruefen(passt);
+        EXPECT_FALSE(kurz.zu_lang);
+        EXPECT_EQ(kurz.Zustand, f.zustand);
+        EXPECT_EQ(kurz.Meldung, Zustand_Meldung(f.zustand, f.zaehler));
+
+        QString lang = formel(f.fehler, Formel_Maximallaenge + 1);
+        const Formel_Pruefung e = Formel_pruefen(lang);
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.zu_lang);
+        EXPECT_EQ(e.Meldung, u"Fehler: Die Formel ist länger als 4096 Zeichen!"_s);
+        EXPECT_EQ(e.Position, Formel_Maximallaenge);
+        EXPECT_EQ(e.Zustand, f.zustand);
+        EXPECT_EQ(e.KlammerZaehler, f.zaehler);
+    }
+}
+
 TEST_F(Formelpruefung, HunderttausendZeichenEndenMitZustandsmeldung) {
     const qsizetype n = 100000;
     QString steuerzeichen;
@@ -330,13 +366,24 @@ TEST_F(Formelpruefung, HunderttausendZeichenEndenMitZustandsmeldung) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
+        // The full check reports the length first, with the state of the syntax.
         QString text = f.text;
         const Formel_Pruefung e = Formel_pruefen(text);
         EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.zu_lang);
         EXPECT_EQ(e.Zustand, f.zustand);
         EXPECT_EQ(e.KlammerZaehler, f.zaehler);
-        EXPECT_EQ(e.Position, f.position);
-        EXPECT_EQ(e.Meldung, Zustand_Meldung(f.zustand, f.zaehler));
+        EXPECT_EQ(e.Position, Formel_Maximallaenge);
+        EXPECT_EQ(e.Meldung, Meldung_zu_lang());
+        // The partial check to the end finds the syntax fault itself.
+        if (f.zustand == Z::Var_Erwartet) continue;  // merely open at the end: below
+        QString bis = f.text;
+        const Formel_Pruefung t = Formel_pruefen_bis(bis, bis.size());
+        EXPECT_FALSE(t.ok);
+        EXPECT_EQ(t.Zustand, f.zustand);
+        EXPECT_EQ(t.KlammerZaehler, f.zaehler);
+        EXPECT_EQ(t.Position, f.position);
+        EXPECT_EQ(t.Meldung, Zustand_Meldung(f.zustand, f.zaehler));
     }
 
     // The partial check walks the same texts to the end.
