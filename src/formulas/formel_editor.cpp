@@ -155,6 +155,7 @@ QChar Element_Taste(Formel_Element element) {
 
 void Formel_Editor::Zustand_setzen(WasPruefen_Typ zustand) {
     Sys.Akt_Was = zustand;
+    Sys.Nachlauf.clear();
     Freigaben = Freigaben_fuer(zustand, Sys.Var_Typ, Sys.KlammerZaehler);
     if (const auto text = Erwartet_Text(zustand, Sys.Var_Typ, Sys.KlammerZaehler))
         Erwartet = u"Erwartet:  "_s + *text;
@@ -238,6 +239,7 @@ Uebernahme Formel_Editor::Formel_uebernehmen() {
 }
 
 void Formel_Editor::Standardformel_setzen(const QString& formel) {
+    Sys.Nachlauf.clear();
     Farbe = Memofarbe::oliv;
     Text = formel;
     Cursor = Text.size();
@@ -331,6 +333,17 @@ bool Formel_Editor::Gefuehrte_Taste(QChar taste) {
         return true;
     };
 
+    // A key that goes on spelling a completed name belongs to the name: already in the text.
+    if (Sys.Akt_Was == Z::Relation_Erw && !Sys.Nachlauf.isEmpty()) {
+        QString rest = Sys.Nachlauf;
+        if (Gross(taste == u'-' ? QChar(u'_') : taste) == Gross(rest[0])) {
+            Zustand_setzen(Sys.Akt_Was);
+            Sys.Nachlauf = rest.mid(1);
+            return true;
+        }
+        Sys.Nachlauf.clear();
+    }
+
     switch (Sys.Akt_Was) {
         case Z::Kl_Auf_Erwartet:
         case Z::Var_Erwartet:
@@ -407,7 +420,8 @@ bool Formel_Editor::Gefuehrte_Taste(QChar taste) {
 }
 
 // A variable name typed letter by letter: the typed part is kept while several names begin
-// with it, and completed when exactly one does.
+// with it, and completed when exactly one does. The user may go on typing the rest of the
+// name and its "}" (see Nachlauf).
 bool Formel_Editor::Variablentaste(QChar taste) {
     const QString kandidat = Sys.Eing_TmpStr + (taste == u'-' ? QChar(u'_') : taste);
     const QString gross = Ascii_gross(kandidat);
@@ -421,6 +435,7 @@ bool Formel_Editor::Variablentaste(QChar taste) {
     }
     if (treffer == 0) return false;
     const bool fertig = treffer == 1;
+    const QString nachlauf = fertig ? Variable_Name_u_Typ(nr).FName.mid(kandidat.size()) + u'}' : QString();
     Sys.Eing_TmpStr = fertig ? Variable_Name_u_Typ(nr).FName : kandidat;
 
     // The typed part since the "{" is rewritten; text behind the caret stays.
@@ -434,6 +449,7 @@ bool Formel_Editor::Variablentaste(QChar taste) {
         Sys.Eing_TmpStr.clear();
         Sys.Var_Typ = Variable_Name_u_Typ(nr).Typ;
         Zustand_setzen(Z::Relation_Erw);
+        Sys.Nachlauf = nachlauf;
     }
     return true;
 }

@@ -24,6 +24,9 @@ struct Memo_Sys_Record_Typ {
     quint16 akt_Tmp_Pos = 0;  // caret position at which the current element began
     QString Eing_TmpStr;      // the part of a variable name typed so far
     QChar Var_Typ;            // type code of the variable of the current comparison
+    // The part of a completed name that was not typed, with its "}": keys that go on spelling
+    // it are taken as typing the name through, not as the next element.
+    QString Nachlauf;
 };
 
 struct Formel_Rec {

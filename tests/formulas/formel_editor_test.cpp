@@ -94,6 +94,44 @@ TEST_F(Formeleditor, TastenJeZustand) {
     }
 }
 
+// Going on typing a completed name (and its "}") keeps the name; the next element follows.
+TEST_F(Formeleditor, WeitergetippterNameBleibtName) {
+    const struct {
+        const char16_t* tasten;
+        const char16_t* text;
+        Z zustand;
+    } faelle[] = {
+        {u"({K_Name}NI\"x\")", u"Q = ( {K_Name} NI \"x\" ) ", Z::Oper_Erwartet},
+        {u"({k_name}aa2x⏎)", u"Q = ( {K_Name} AA \"x\" ) ", Z::Oper_Erwartet},
+        {u"({k-nam", u"Q = ( {K_Name} ", Z::Relation_Erw},
+        {u"({k_na}", u"Q = ( {K_Name} ", Z::Relation_Erw},
+        {u"({k_naa", u"Q = ( {K_Name} AA ", Z::Wert_Erwartet},      // not the name: a relation
+        {u"({k_n}a", u"Q = ( {K_Name} AA ", Z::Wert_Erwartet},      // the name ended with "}"
+        {u"({k_name}}a", u"Q = ( {K_Name} AA ", Z::Wert_Erwartet},  // one "}" only
+        {u"({K_Ort}=2a", u"Q = ( {K_Ort} = \"a", Z::Ist_Wert},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QString::fromUtf16(f.tasten).toStdString());
+        editor.Neueingabe();
+        Tippen(editor, QString::fromUtf16(f.tasten));
+        EXPECT_EQ(editor.Text, QString::fromUtf16(f.text));
+        EXPECT_EQ(editor.Cursor, editor.Text.size());
+        EXPECT_EQ(editor.Sys.Akt_Was, f.zustand);
+    }
+
+    // A letter of the name still shows what is expected.
+    editor.Neueingabe();
+    Tippen(editor, u"({k_na"_s);
+    EXPECT_EQ(editor.Erwartet, u"Erwartet:  Relation"_s);
+
+    // Once the caret was placed anew, a letter is read as an element again.
+    editor.Neueingabe();
+    Tippen(editor, u"({k_n"_s);
+    editor.Formel_aendern();
+    Tippen(editor, u"a"_s);
+    EXPECT_EQ(editor.Text, u"Q = ( {K_Name} AA "_s);
+}
+
 TEST_F(Formeleditor, JedeVariableLaesstSichTippen) {
     for (const Formel_Variable& v : Formel_Variablen()) {
         const QString name = v.Name.toString();
