@@ -229,6 +229,38 @@ TEST_F(GastMaske, KarteikarteNurWennErlaubtMitDenAngezeigtenTexten) {
     EXPECT_EQ(umgebung.meldungen.texte().size(), 1) << "only the preview question";
 }
 
+// A blank mask has no card to print: the button follows the guest shown.
+TEST_F(GastMaske, KarteikarteNurBeiAngezeigtemGast) {
+    speicher_.system().Karteik_erlaubt = true;
+    Dateien_anlegen({u"A"_s});
+    Maske_bauen();
+    const auto frei = [this] { return w(u"SB_Gast_Karteiblatt"_s)->isEnabled(); };
+    EXPECT_FALSE(frei()) << "no guest read yet";
+    klick(u"SB_Gast_Rec_Anfang"_s);
+    EXPECT_TRUE(frei());
+    klick(u"SB_Gastmaske_Blank"_s);
+    EXPECT_FALSE(frei()) << "switched-off mask";
+
+    Aufzeichnender_Drucker drucker{600};
+    Drucker_installieren(&drucker);
+    maske_->SB_Gast_KarteiblattClick();
+    Drucker_installieren(nullptr);
+    EXPECT_TRUE(drucker.eintraege.isEmpty()) << "no empty card";
+    EXPECT_TRUE(umgebung.meldungen.texte().isEmpty());
+
+    klick(u"SB_Gastmaske_Not_Blank"_s);
+    EXPECT_TRUE(frei());
+    klick(u"SB_Gast_NewRecord"_s);
+    EXPECT_FALSE(frei()) << "new record not yet saved";
+    klick(u"SB_Gast_EingModus"_s);
+    ASSERT_TRUE(Eingabemodus());
+    EXPECT_FALSE(frei());
+    setzen(u"Edit_K_Name"_s, u"Neu"_s);
+    klick(u"SB_Gast_Speichern"_s);
+    ASSERT_FALSE(Eingabemodus());
+    EXPECT_TRUE(frei()) << "the saved guest is shown";
+}
+
 TEST_F(GastMaske, ChronikZurueckUndVorNachAuswahl) {
     Dateien_anlegen({u"A"_s, u"B"_s, u"C"_s, u"D"_s});
     Maske_bauen();
