@@ -403,6 +403,17 @@ void TGast_Maske::Speichern() {
     gast.Adr.BriefAnrede = Listenposition_speichern(ui->CB_Anr_Anschr_K->currentIndex());
     gast.Adr.Titel = Listenposition_speichern(ui->ComboBox_Titel_K->currentIndex());
 
+    // A booking that takes nights already let in the same apartment is saved only when confirmed;
+    // No keeps input mode with the input, the working copy as before.
+    const Listen& belegt = listen_.listen();
+    const Belegung_Typ neu{gast.RecNr_Akt, gast.Gast__Key,  static_cast<quint8>(b), 0,
+                           buchung.Fewo,   buchung.Anreise, buchung.ABreise,        buchung.BStatus};
+    if (const auto andere = Ueberschneidende_Buchung(neu, belegt.Belegungsliste());
+        andere && !Ja_Nein_Frage(Doppelbuchung_Frage(*andere, belegt.Gast_Liste()))) {
+        gast = *vorher;
+        return;
+    }
+
     // The record as the protocol compares it: before a new record receives its number and key.
     const auto nachher = std::make_unique<KundenDaten_Typ>(gast);
     if (!speicher_.Satz_speichern(Art_Gast)) {
