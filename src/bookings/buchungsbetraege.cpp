@@ -1,7 +1,11 @@
 #include "bookings/buchungsbetraege.h"
 
 #include <QDate>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "platform/uhr.h"
 #include "text/datum.h"
@@ -21,16 +25,57 @@ double Normalisiert(const QString& text) {
     return Betrag_als_Zahl(t);
 }
 
+// The value's decimal digits rounded half away from zero to `stellen` significant digits, and
+// the power of ten of the first one.
+struct Gerundet {
+    std::string ziffern;
+    int exponent;
+};
+
+Gerundet Auf_Stellen_runden(double wert, int stellen) {
+    // Every digit of the binary value: a double has at most 767 significant decimal digits.
+    std::array<char, 800> puffer{};
+    const auto ende =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::scientific, 770)
+            .ptr;
+    const std::string_view text(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
+    const std::size_t e = text.find('e');
+    std::string ziffern = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+    int exponent = std::stoi(std::string(text.substr(e + 1)));
+    const bool auf = ziffern[static_cast<std::size_t>(stellen)] >= '5';
+    ziffern.resize(static_cast<std::size_t>(stellen));
+    if (auf) {
+        auto i = ziffern.rbegin();
+        for (; i != ziffern.rend() && *i == '9'; ++i) *i = '0';
+        if (i == ziffern.rend()) {
+            ziffern.insert(ziffern.begin(), '1');
+            ziffern.pop_back();
+            ++exponent;
+        } else {
+            ++*i;
+        }
+    }
+    return {ziffern, exponent};
+}
+
 }  // namespace
 
 QString Vorschlag_Betrag(double wert) {
-    if (wert < 0) return {};
-    // Written with up to 15 significant digits and cut after two decimals: half up to cents.
-    QString text = QString::number(wert + 0.005, 'f', 10);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    const qsizetype komma = text.indexOf(QLatin1Char(','));
-    if (komma < 0) return text + QStringLiteral(",00");
-    return text.left(komma + 3);
+    if (!(wert >= 0) || !std::isfinite(wert)) return {};
+    // 15 significant digits, half away from zero, then cut after two decimals: half up to cents.
+    // Fixed decimals would keep the binary error of large sums (600000,125 + 0,005 is stored as
+    // 600000,12999...).
+    const auto [ziffern, exponent] = Auf_Stellen_runden(wert + 0.005, 15);
+    QString ganz, bruch;
+    if (exponent < 0) {
+        ganz = QStringLiteral("0");
+        bruch = QString(-exponent - 1, QLatin1Char('0')) + QString::fromLatin1(ziffern);
+    } else {
+        const QString voll = QString::fromLatin1(ziffern).leftJustified(exponent + 1, QLatin1Char('0'));
+        ganz = voll.left(exponent + 1);
+        bruch = voll.mid(exponent + 1);
+    }
+    return ganz + QLatin1Char(',') + bruch.leftJustified(2, QLatin1Char('0'), true);
 }
 
 Vorschlag_Aktion Betrag_Vorschlag(const QString& feld, const QString& vorschlag) {

@@ -429,4 +429,50 @@ QString Gast_Anzeigetext(const KundenDaten_Typ& gast, int b, const MwSt_Typ& sae
     return Gast_Anzeigetexte(gast, b, saetze).value(name);
 }
 
+// ------------------------------------------------------------------ double bookings
+
+namespace {
+
+struct Naechtespanne {
+    qint64 von = 0;  // arrival day
+    qint64 bis = 0;  // departure day, the first day not slept
+};
+
+std::optional<Naechtespanne> Belegte_Naechte(const Belegung_Typ& b) {
+    if (b.Fewo == 0 || b.BStatus == 2) return std::nullopt;
+    auto a = static_cast<qint64>(b.Anreise);
+    auto e = static_cast<qint64>(b.ABreise);
+    if (e < a) std::swap(a, e);
+    if (a == e) return std::nullopt;
+    return Naechtespanne{a, e};
+}
+
+}  // namespace
+
+std::optional<Belegung_Typ> Ueberschneidende_Buchung(const Belegung_Typ& neu,
+                                                     const std::vector<Belegung_Typ>& liste) {
+    const std::optional<Naechtespanne> n = Belegte_Naechte(neu);
+    if (!n) return std::nullopt;
+    for (const Belegung_Typ& b : liste) {
+        if (b.Fewo != neu.Fewo) continue;
+        if (neu.RecNr_Akt != 0 && b.RecNr_Akt == neu.RecNr_Akt && b.Slot == neu.Slot) continue;
+        const std::optional<Naechtespanne> m = Belegte_Naechte(b);
+        if (m && m->von < n->bis && n->von < m->bis) return b;
+    }
+    return std::nullopt;
+}
+
+QString Doppelbuchung_Frage(const Belegung_Typ& andere, const std::vector<Gast_ZuordnRec__Typ>& gaeste) {
+    QString gast;
+    for (std::size_t i = 1; i < gaeste.size(); ++i) {
+        if (gaeste[i].Gast_ID != andere.Gast__Key) continue;
+        gast = (gaeste[i].Gast_Name + u"  "_s + gaeste[i].Gast_Vorname).trimmed();
+        break;
+    }
+    const double von = std::min(andere.Anreise, andere.ABreise);
+    const double bis = std::max(andere.Anreise, andere.ABreise);
+    return u"Die Ferienwohnung ist vom "_s + Datum_tt_mm_jjjj(von) + u" bis "_s + Datum_tt_mm_jjjj(bis) +
+           u" schon belegt (Gast "_s + gast + u"). Trotzdem speichern?"_s;
+}
+
 }  // namespace bw

@@ -15,6 +15,7 @@
 
 #include "bookings/saisonberechnung.h"
 #include "records/records.h"
+#include "storage/listen.h"
 
 namespace bw {
 
@@ -113,6 +114,18 @@ qint32 Fewo_Key_speichern(int position, const std::function<qint32(int)>& key_an
 
 // Person count as stored: a decimal text 0..255, anything else 0.
 quint8 Anzahl_lesen(const QString& text);
+
+// ------------------------------------------------------------------ double bookings
+
+// The first booking of the occupancy list that shares a night with `neu` in the same apartment,
+// by the calendar's rule: cancelled bookings (status 2) and stays without a night take no room,
+// reversed dates count exchanged, and a departure day that is the other's arrival day is a
+// changeover. The list's own entry of the slot being saved (record and slot of `neu`) is skipped.
+std::optional<Belegung_Typ> Ueberschneidende_Buchung(const Belegung_Typ& neu,
+                                                     const std::vector<Belegung_Typ>& liste);
+// "Die Ferienwohnung ist vom … bis … schon belegt (Gast …). Trotzdem speichern?" with the other
+// booking's dates and its guest as the selection list names it ("Name  Vorname").
+QString Doppelbuchung_Frage(const Belegung_Typ& andere, const std::vector<Gast_ZuordnRec__Typ>& gaeste);
 
 // ------------------------------------------------------------------ chronicle
 

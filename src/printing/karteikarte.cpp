@@ -208,7 +208,8 @@ bool Karteikarte_drucken(const Karteikarte_Texte& karte) {
     Tabs_sichern(rec);
     const CanvasFont_Typ schrift = Schrift_sichern();
     Schrift_Groesse_setzen(10);
-    Druckseite_einrichten(rec, 200, 0, 1550, 35, 50);
+    // The footer keeps 4 mm below the text area: the text-area frame runs 2 mm below it.
+    Druckseite_einrichten(rec, 200, 40, 1550, 35, 50);
     Fusszeile_setzen(rec, false, u' ', 0, u"Ausg.: "_s + ausgabe, {}, u"Belegwerk  Vers. 5.6.06 (Beta)"_s);
     Rahmen_zeichnen(rec.Dr_F.Log, 1, 0, 0, 6);
     druck.drucken();

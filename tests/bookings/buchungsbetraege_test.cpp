@@ -16,9 +16,21 @@ TEST(Buchungsbetraege, VorschlagsrundungHalbAufOhneTausenderpunkt) {
         double wert;
         const char16_t* text;
     } faelle[] = {
-        {30.0, u"30,00"},   {970.0, u"970,00"}, {1234.5, u"1234,50"}, {0.004, u"0,00"}, {0.005, u"0,01"},
-        {12.344, u"12,34"}, {2.675, u"2,68"},   {0.0, u"0,00"},       {-0.01, u""},  // a negative proposal is
-                                                                                     // empty
+        {30.0, u"30,00"},
+        {970.0, u"970,00"},
+        {1234.5, u"1234,50"},
+        {0.004, u"0,00"},
+        {0.005, u"0,01"},
+        {12.344, u"12,34"},
+        {2.675, u"2,68"},
+        {0.0, u"0,00"},
+        {-0.01, u""},  // a negative proposal is
+                       // empty
+        // Large sums: the half cent is rounded at 15 significant digits, not lost in the binary error.
+        {1234567.005, u"1234567,01"},
+        {1234567.895, u"1234567,90"},
+        {99999999.995, u"100000000,00"},
+        {123456789012345678.0, u"123456789012346000,00"},  // beyond 15 digits the integer part is rounded
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wert);

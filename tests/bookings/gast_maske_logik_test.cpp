@@ -251,5 +251,72 @@ TEST(GastChronik, EinundzwanzigsteAuswahlUeberschreibtDieAelteste) {
     EXPECT_FALSE(c.vor());
 }
 
+// Nights of July 2026 as the occupancy list holds them: record, slot, apartment, days, status.
+Belegung_Typ Juli(quint16 satz, quint8 slot, qint32 fewo, int an, int ab, quint8 status = 0) {
+    Belegung_Typ b;
+    b.RecNr_Akt = satz;
+    b.Gast__Key = 5000 + satz;
+    b.Slot = slot;
+    b.Fewo = fewo;
+    b.Anreise = Tageszahl(QDate(2026, 7, an));
+    b.ABreise = Tageszahl(QDate(2026, 7, ab));
+    b.BStatus = status;
+    return b;
+}
+
+// The booking to save: record 1, slot 2, apartment 7, nights of the 10th to the 14th.
+TEST(GastMaskeLogik, UeberschneidungNachDerRegelDesKalenders) {
+    const Belegung_Typ neu = Juli(1, 2, 7, 10, 15);
+    const struct {
+        Belegung_Typ andere;
+        bool belegt;
+        const char* fall;
+    } faelle[] = {
+        {Juli(2, 1, 7, 12, 20), true, "arrival within the stay"},
+        {Juli(2, 1, 7, 5, 11), true, "departure within the stay"},
+        {Juli(2, 1, 7, 1, 30), true, "around the stay"},
+        {Juli(2, 1, 7, 11, 12), true, "one night inside"},
+        {Juli(2, 1, 7, 13, 11), true, "reversed dates count exchanged"},
+        {Juli(1, 1, 7, 12, 14), true, "another slot of the same guest"},
+        {Juli(2, 1, 7, 11, 13, 1), true, "a reservation takes room"},
+        {Juli(2, 1, 7, 15, 20), false, "changeover on departure"},
+        {Juli(2, 1, 7, 5, 10), false, "changeover on arrival"},
+        {Juli(2, 1, 7, 11, 13, 2), false, "cancelled"},
+        {Juli(2, 1, 8, 11, 13), false, "other apartment"},
+        {Juli(2, 1, 7, 12, 12), false, "no night"},
+        {Juli(1, 2, 7, 11, 13), false, "the slot's own stored entry"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const auto gefunden = Ueberschneidende_Buchung(neu, {f.andere});
+        ASSERT_EQ(gefunden.has_value(), f.belegt);
+        if (gefunden) {
+            EXPECT_EQ(gefunden->Anreise, f.andere.Anreise);
+        }
+    }
+    // A booking that takes no room itself meets nothing; a new record (number 0) skips no entry.
+    const std::vector<Belegung_Typ> liste{Juli(2, 1, 7, 1, 30)};
+    EXPECT_FALSE(Ueberschneidende_Buchung(Juli(1, 2, 7, 10, 15, 2), liste));
+    EXPECT_FALSE(Ueberschneidende_Buchung(Juli(1, 2, 7, 10, 10), liste));
+    EXPECT_FALSE(Ueberschneidende_Buchung(Juli(1, 2, 0, 10, 15), {Juli(2, 1, 0, 1, 30)})) << "no apartment";
+    EXPECT_TRUE(Ueberschneidende_Buchung(Juli(0, 2, 7, 10, 15), {Juli(2, 2, 7, 1, 30)}));
+}
+
+TEST(GastMaskeLogik, DoppelbuchungsfrageNenntDieErsteUeberschneidung) {
+    const std::vector<Belegung_Typ> liste{Juli(3, 1, 7, 1, 10), Juli(2, 4, 7, 14, 18), Juli(3, 2, 7, 12, 16)};
+    const auto andere = Ueberschneidende_Buchung(Juli(1, 2, 7, 10, 15), liste);
+    ASSERT_TRUE(andere);
+    std::vector<Gast_ZuordnRec__Typ> gaeste(4);
+    gaeste[1] = {5001, 1, u"Meier"_s, u"Anna"_s};
+    gaeste[2] = {5002, 2, u"Kunz"_s, u"Hans"_s};
+    gaeste[3] = {5003, 3, u"Lutz"_s, QString()};
+    EXPECT_EQ(Doppelbuchung_Frage(*andere, gaeste),
+              u"Die Ferienwohnung ist vom 14.07.2026 bis 18.07.2026 schon belegt (Gast Kunz  Hans). "
+              u"Trotzdem speichern?"_s);
+    EXPECT_EQ(
+        Doppelbuchung_Frage(liste[2], gaeste),
+        u"Die Ferienwohnung ist vom 12.07.2026 bis 16.07.2026 schon belegt (Gast Lutz). Trotzdem speichern?"_s);
+}
+
 }  // namespace
 }  // namespace bw

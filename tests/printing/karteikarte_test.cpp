@@ -128,5 +128,32 @@ TEST(Karteikarte, DruckInHochformatMitRahmenBloeckenUndNotizen) {
     EXPECT_EQ(kosten.punkte[0].y(), notizen.punkte[0].y());
 }
 
+// The footer ("Ausg.: …" and the version) lies below every frame line, on the page.
+TEST(Karteikarte, FusszeileFreiVonDenRahmen) {
+    test::Testumgebung umgebung;
+    Aufzeichnender_Drucker drucker{600};
+    Drucker_installieren(&drucker);
+    auto g = Gast();
+    ASSERT_TRUE(Karteikarte_drucken(Karteikarte_bilden(*g, 2, u"Haus"_s, u"Möwe"_s, {}, false)));
+    Drucker_installieren(nullptr);
+
+    int rahmen_unten = 0, rahmen = 0;
+    for (const auto& e : drucker.eintraege) {
+        if (e.art != Aufzeichnender_Drucker::Eintrag::Art::Linienzug) continue;
+        ++rahmen;
+        for (const QPoint& p : e.punkte) rahmen_unten = std::max(rahmen_unten, p.y() + e.stift.breite);
+    }
+    EXPECT_EQ(rahmen, 2) << "the frame of the card and the frame of the text area";
+    QStringList fuss;
+    for (const auto& e : drucker.texte()) {
+        if (!e.text.startsWith(u"Ausg.: "_s) && !e.text.startsWith(u"Belegwerk  Vers."_s)) continue;
+        fuss.append(e.text);
+        const int oben = e.punkte[0].y();
+        EXPECT_GT(oben, rahmen_unten) << e.text.toStdString();
+        EXPECT_LE(oben + e.schrift.groesse * 600 / 72, drucker.Seitengroesse().height());
+    }
+    EXPECT_EQ(fuss.size(), 2);
+}
+
 }  // namespace
 }  // namespace bw

@@ -266,7 +266,7 @@ void TGast_Maske::Buchung_anzeigen(int b) {
     ui->Label_Akt_Rec_Gast->setText(QString::number(gast.RecNr_Akt));
     ui->Label_Plus->setVisible(Plus_sichtbar(Gespeicherte_Berechnung(buchung)));
     Pruefungen_zeigen(buchung);
-    ui->SB_Gast_Karteiblatt->setEnabled(speicher_.system().Karteik_erlaubt && !eingabe_);
+    Karteiknopf_setzen();
 }
 
 QMap<QString, QString> TGast_Maske::Anzeigetexte() const {
@@ -279,7 +279,14 @@ QMap<QString, QString> TGast_Maske::Anzeigetexte() const {
     return texte;
 }
 
+// A card needs a guest read from the file; a blank mask has nothing to print.
+void TGast_Maske::Karteiknopf_setzen() {
+    ui->SB_Gast_Karteiblatt->setEnabled(speicher_.system().Karteik_erlaubt && !eingabe_ &&
+                                        speicher_.gast().RecNr_Akt != 0);
+}
+
 void TGast_Maske::SB_Gast_KarteiblattClick() {
+    if (speicher_.gast().RecNr_Akt == 0) return;
     const Haus_Fewo_DatenRec_Typ& fewo = speicher_.fewo();
     const bool passt = buchung_ >= 1 && buchung_ <= 30 && fewo.FeWo_Key != 0 &&
                        fewo.FeWo_Key == Buchung(speicher_.gast(), buchung_).Fewo;
@@ -357,7 +364,7 @@ void TGast_Maske::Modus_setzen(bool eingabe) {
         w->setEnabled(!eingabe);
     ui->SB_Gast_Berechnungen_neu->setEnabled(eingabe);
     ui->SB_Gast_Berechnungen_Del->setEnabled(eingabe);
-    ui->SB_Gast_Karteiblatt->setEnabled(speicher_.system().Karteik_erlaubt && !eingabe);
+    Karteiknopf_setzen();
     Mailfarbe();
     Chronikknoepfe();
 }
@@ -395,6 +402,17 @@ void TGast_Maske::Speichern() {
     gast.Adr.Anrede = Listenposition_speichern(ui->ComboBox_Anr_K->currentIndex());
     gast.Adr.BriefAnrede = Listenposition_speichern(ui->CB_Anr_Anschr_K->currentIndex());
     gast.Adr.Titel = Listenposition_speichern(ui->ComboBox_Titel_K->currentIndex());
+
+    // A booking that takes nights already let in the same apartment is saved only when confirmed;
+    // No keeps input mode with the input, the working copy as before.
+    const Listen& belegt = listen_.listen();
+    const Belegung_Typ neu{gast.RecNr_Akt, gast.Gast__Key,  static_cast<quint8>(b), 0,
+                           buchung.Fewo,   buchung.Anreise, buchung.ABreise,        buchung.BStatus};
+    if (const auto andere = Ueberschneidende_Buchung(neu, belegt.Belegungsliste());
+        andere && !Ja_Nein_Frage(Doppelbuchung_Frage(*andere, belegt.Gast_Liste()))) {
+        gast = *vorher;
+        return;
+    }
 
     // The record as the protocol compares it: before a new record receives its number and key.
     const auto nachher = std::make_unique<KundenDaten_Typ>(gast);

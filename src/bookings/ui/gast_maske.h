@@ -46,7 +46,8 @@ public:
     // objectName -> text of every named field and label as the mask displays it; a hidden label
     // shows nothing.
     QMap<QString, QString> Anzeigetexte() const;
-    // Prints the record card of the shown guest and booking from the displayed texts.
+    // Prints the record card of the shown guest and booking from the displayed texts; nothing
+    // while no guest is shown.
     void SB_Gast_KarteiblattClick();
 
     // Today's date and the time, as the main window's clock gives them.
@@ -88,6 +89,7 @@ private:
     void Mailfarbe();
     void Naechte_zeigen();
     void Chronikknoepfe();
+    void Karteiknopf_setzen();
     void Modus_setzen(bool eingabe);
     void Boxen_fuellen();
     void Fewos_fuellen();

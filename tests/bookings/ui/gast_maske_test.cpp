@@ -229,6 +229,94 @@ TEST_F(GastMaske, KarteikarteNurWennErlaubtMitDenAngezeigtenTexten) {
     EXPECT_EQ(umgebung.meldungen.texte().size(), 1) << "only the preview question";
 }
 
+// A blank mask has no card to print: the button follows the guest shown.
+TEST_F(GastMaske, KarteikarteNurBeiAngezeigtemGast) {
+    speicher_.system().Karteik_erlaubt = true;
+    Dateien_anlegen({u"A"_s});
+    Maske_bauen();
+    const auto frei = [this] { return w(u"SB_Gast_Karteiblatt"_s)->isEnabled(); };
+    EXPECT_FALSE(frei()) << "no guest read yet";
+    klick(u"SB_Gast_Rec_Anfang"_s);
+    EXPECT_TRUE(frei());
+    klick(u"SB_Gastmaske_Blank"_s);
+    EXPECT_FALSE(frei()) << "switched-off mask";
+
+    Aufzeichnender_Drucker drucker{600};
+    Drucker_installieren(&drucker);
+    maske_->SB_Gast_KarteiblattClick();
+    Drucker_installieren(nullptr);
+    EXPECT_TRUE(drucker.eintraege.isEmpty()) << "no empty card";
+    EXPECT_TRUE(umgebung.meldungen.texte().isEmpty());
+
+    klick(u"SB_Gastmaske_Not_Blank"_s);
+    EXPECT_TRUE(frei());
+    klick(u"SB_Gast_NewRecord"_s);
+    EXPECT_FALSE(frei()) << "new record not yet saved";
+    klick(u"SB_Gast_EingModus"_s);
+    ASSERT_TRUE(Eingabemodus());
+    EXPECT_FALSE(frei());
+    setzen(u"Edit_K_Name"_s, u"Neu"_s);
+    klick(u"SB_Gast_Speichern"_s);
+    ASSERT_FALSE(Eingabemodus());
+    EXPECT_TRUE(frei()) << "the saved guest is shown";
+}
+
+// Saving nights already let in the same apartment asks first; No keeps the input unsaved.
+TEST_F(GastMaske, DoppelbuchungWirdVorDemSpeichernErfragt) {
+    Dateien_anlegen({});
+    Maske_bauen();
+    const auto buchen = [this](const QString& name, const QString& an, const QString& ab) {
+        klick(u"SB_Gast_NewRecord"_s);
+        klick(u"SB_Gast_EingModus"_s);
+        w<QComboBox>(u"ComboBox_Kundendaten_Fewos"_s)->setCurrentIndex(2);
+        setzen(u"Edit_K_Name"_s, name);
+        setzen(u"Edit_K_Vorname"_s, u"Vor"_s + name);
+        setzen(u"Edit_K_An_Reise"_s, an);
+        setzen(u"Edit_K_Ab_Reise"_s, ab);
+        klick(u"SB_Gast_Speichern"_s);
+    };
+    const QString datei = umgebung.host(test::Gast_Pfad());
+    buchen(u"Meier"_s, u"01.07.2026"_s, u"08.07.2026"_s);
+    buchen(u"Kunz"_s, u"08.07.2026"_s, u"12.07.2026"_s);
+    ASSERT_FALSE(Eingabemodus());
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty()) << "a changeover is no double booking";
+    const QByteArray vorher = test::Datei_lesen(datei);
+    ASSERT_EQ(vorher.size(), 3 * Satzgroesse_Gast);
+
+    buchen(u"Lutz"_s, u"05.07.2026"_s, u"09.07.2026"_s);
+    EXPECT_EQ(umgebung.meldungen.texte(),
+              QStringList{
+                  u"Die Ferienwohnung ist vom 01.07.2026 bis 08.07.2026 schon belegt (Gast Meier  VorMeier). "
+                  u"Trotzdem speichern?"_s})
+        << "the first of the two overlapping bookings";
+    EXPECT_TRUE(Eingabemodus());
+    EXPECT_EQ(text(u"Edit_K_Name"_s), u"Lutz"_s);
+    EXPECT_EQ(text(u"Edit_K_An_Reise"_s), u"05.07.2026"_s);
+    EXPECT_EQ(test::Datei_lesen(datei), vorher);
+    EXPECT_EQ(speicher_.gast().RecNr_Akt, 0) << "the working copy is the one from before";
+
+    umgebung.meldungen.leeren();
+    umgebung.meldungen.antworten = {true};
+    klick(u"SB_Gast_Speichern"_s);
+    EXPECT_FALSE(Eingabemodus());
+    EXPECT_EQ(umgebung.meldungen.texte().size(), 1);
+    EXPECT_EQ(Gast_in_Datei(3)->Adr.Name.text(), u"Lutz"_s);
+
+    // Changing the saved booking asks again: its own stored entry is no double booking, the others are.
+    umgebung.meldungen.leeren();
+    klick(u"SB_Gast_EingModus"_s);
+    setzen(u"Edit_K_An_Reise"_s, u"10.07.2026"_s);
+    setzen(u"Edit_K_Ab_Reise"_s, u"11.07.2026"_s);
+    klick(u"SB_Gast_Speichern"_s);
+    ASSERT_EQ(umgebung.meldungen.texte().size(), 1);
+    EXPECT_TRUE(umgebung.meldungen.texte()[0].contains(u"vom 08.07.2026 bis 12.07.2026"_s));
+    umgebung.meldungen.leeren();
+    w<QComboBox>(u"ComboBox_Gast_Buchungsart"_s)->setCurrentIndex(2);  // cancelled
+    klick(u"SB_Gast_Speichern"_s);
+    EXPECT_FALSE(Eingabemodus());
+    EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty()) << "a cancelled booking takes no room";
+}
+
 TEST_F(GastMaske, ChronikZurueckUndVorNachAuswahl) {
     Dateien_anlegen({u"A"_s, u"B"_s, u"C"_s, u"D"_s});
     Maske_bauen();
