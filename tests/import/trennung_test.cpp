@@ -50,6 +50,7 @@ TEST(Trennzeichen, CodeNotation) {
         {u"#315"_s, u";"_s},
         {u";"_s, u";"_s},
         {u"#0"_s, QString(QChar(0))},
+        {u"#0059"_s, u";"_s},
         {u"#99999999999999999999999"_s, QString(QChar(char16_t(99999999 % 256)))},
     };
     for (const auto& [ein, aus] : faelle) {

@@ -118,9 +118,19 @@ TEST(Serientrennzeichen, GetipptUndGeschrieben) {
         QString geschrieben;
         bool ok;
     } faelle[] = {
-        {u";"_s, u";"_s, true},      {u"#9"_s, u"\t"_s, true},      {u"#59"_s, u";"_s, true},
-        {u"ab"_s, u"ab"_s, true},    {u"x#44"_s, u","_s, true},     {u"#"_s, QString(), false},
-        {u"#x"_s, QString(), false}, {u"#256"_s, QString(), false}, {u"#-1"_s, QString(), false},
+        {u";"_s, u";"_s, true},
+        {u"#9"_s, u"\t"_s, true},
+        {u"#59"_s, u";"_s, true},
+        {u"ab"_s, u"ab"_s, true},
+        {u"x#44"_s, u","_s, true},
+        {u"#"_s, QString(), false},
+        {u"#x"_s, QString(), false},
+        {u"#256"_s, QString(), false},
+        {u"#-1"_s, QString(), false},
+        {u"#0059"_s, u";"_s, true},
+        {u"#000"_s, QString(QChar(0)), true},
+        {u"#00256"_s, QString(), false},
+        {u"#1000"_s, QString(), false},
     };
     for (const auto& f : faelle) {
         bool ok = !f.ok;
