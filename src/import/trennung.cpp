@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "records/kurztext.h"
+
 using namespace Qt::StringLiterals;
 
 namespace bw {
@@ -79,7 +81,9 @@ QString Code_Notation(const QString& eingabe) {
         ++ende;
     }
     if (ende == raute + 1) return eingabe;
-    return eingabe.left(raute) + QChar(char16_t(code)) + eingabe.mid(ende);
+    // The code is a byte of the source's code page, so that #150 is the dash its lines hold.
+    const char byte = static_cast<char>(code);
+    return eingabe.left(raute) + Windows1252_dekodieren(&byte, 1) + eingabe.mid(ende);
 }
 
 QString Code_Anzeige(const QString& text) {

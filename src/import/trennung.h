@@ -16,8 +16,8 @@ struct Trennz_Typ {
 
 constexpr int Trennz_Laenge = 8;
 
-// "#" followed by decimal digits stands for the character with that code (modulo 256); only
-// the first "#" counts, the text around it stays. A "#" without digits stays a "#".
+// "#" followed by decimal digits stands for the character with that Windows-1252 code (modulo
+// 256); only the first "#" counts, the text around it stays. A "#" without digits stays a "#".
 QString Code_Notation(const QString& eingabe);
 
 // A sequence as its edit shows it: a single control character in the "#" notation ("#9"),

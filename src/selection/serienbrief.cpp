@@ -7,6 +7,7 @@
 #include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
+#include "records/kurztext.h"
 #include "text/anreden.h"
 #include "text/datum.h"
 #include "text/textdatei.h"
@@ -214,7 +215,9 @@ QString Geschriebenes_Trennzeichen(const QString& getippt, bool* ok) {
         if (ok) *ok = false;
         return {};
     }
-    return QString(QChar(static_cast<char16_t>(code)));
+    // The code is a byte of the data file's code page: 150 is the dash that file holds.
+    const char byte = static_cast<char>(code);
+    return Windows1252_dekodieren(&byte, 1);
 }
 
 int Seriengruppe(int box_index) { return std::clamp(box_index, 1, Anzahl_Seriengruppen); }

@@ -51,6 +51,11 @@ TEST(Trennzeichen, CodeNotation) {
         {u";"_s, u";"_s},
         {u"#0"_s, QString(QChar(0))},
         {u"#0059"_s, u";"_s},
+        {u"#150"_s, u"\u2013"_s},  // Windows-1252 codes: the dash, the euro sign, …
+        {u"#128"_s, u"€"_s},
+        {u"#159"_s, u"\u0178"_s},
+        {u"#406"_s, u"\u2013"_s},
+        {u"#129"_s, QString(QChar(0x81))},  // … and a code without a character keeps its own
         {u"#99999999999999999999999"_s, QString(QChar(char16_t(99999999 % 256)))},
     };
     for (const auto& [ein, aus] : faelle) {
