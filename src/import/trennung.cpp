@@ -125,6 +125,9 @@ QStringList Zeile_zerlegen(const QString& zeile, const Trennz_Typ& trennz) {
         rest = rest.mid(s.size());
     }
     if (!e.isEmpty()) {
+        // A line that is only the end sequence has no elements: the end sequence must occur
+        // after the first character.
+        if (zeile.indexOf(e, 1) < 0) return {};
         // The end sequence is looked for behind the start sequence; its first occurrence must
         // end the line.
         const qsizetype pos = rest.indexOf(e);

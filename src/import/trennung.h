@@ -36,11 +36,11 @@ bool Trennzeichen_erkennen(const QString& zeile, Trennzeichen_Fund& fund, bool m
 // Separators inside double quotes are recognised unless a start or end sequence is the quote.
 bool Anfuehrung_beachten(const Trennz_Typ& trennz);
 
-// The elements of a line: none when the start sequence does not begin it or the end sequence
-// does not end it; otherwise as many as the whole line has pieces (a trailing separator adds
-// none, a leading one an empty first), taken from the line without its sequences. Unquoted
-// elements are taken as they are; a quoted element loses its quotes and "" becomes ", and
-// its pieces are counted without the sequences.
+// The elements of a line: none when the start sequence does not begin it, the end sequence
+// does not end it or occurs only at its first character; otherwise as many as the whole line has pieces (a
+// trailing separator adds none, a leading one an empty first), taken from the line without its sequences.
+// Unquoted elements are taken as they are; a quoted element loses its quotes and "" becomes ", and its pieces
+// are counted without the sequences.
 QStringList Zeile_zerlegen(const QString& zeile, const Trennz_Typ& trennz);
 
 }  // namespace bw

@@ -95,6 +95,9 @@ TEST(Zerlegen, ElementeMitUndOhneSequenzen) {
         {u"\"offen;bis zum Ende"_s, semikolon, {u"offen;bis zum Ende"_s}},
         {u"[\"a;b\";c]"_s, klammern, {u"a;b"_s, u"c"_s}},
         {u";a;b"_s, {u";"_s, u";"_s, {}}, {u"a"_s, u"b"_s, QString()}},  // counted with the start
+        {u"]"_s, {{}, u";"_s, u"]"_s}, {}},                              // only the end sequence
+        {u"x]"_s, {{}, u";"_s, u"]"_s}, {u"x"_s}},
+        {u"[]"_s, klammern, {QString()}},  // nothing between the sequences: one empty element
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile.toStdString());
