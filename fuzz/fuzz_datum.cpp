@@ -174,17 +174,18 @@ void Jahre_pruefen(int jahr, int monat) {
                QString::number(jahr));
 }
 
-// A year text: digits only and 1..3000.
+// A year text: digits only, read also beyond 3000 as far as an int reaches; ok for 1..3000.
 void Jahrestext_pruefen(const QString& text) {
     QString ohne_nullen = text;
     bool ziffern = !text.isEmpty();
     for (QChar c : text) ziffern = ziffern && Ziffer(c);
     while (ohne_nullen.startsWith(u'0')) ohne_nullen.remove(0, 1);
-    const int wert = ziffern && ohne_nullen.size() <= 4 ? ohne_nullen.toInt() : 0;
+    const qint64 zahl = ziffern && ohne_nullen.size() <= 10 ? ohne_nullen.toLongLong() : 0;
+    const int wert = zahl <= 2147483647 ? int(zahl) : 0;
     const bool gilt = wert >= 1 && wert <= 3000;
     bool ok = !gilt;
     const int jahr = Jahr_lesen(text, &ok);
-    BW_PRUEFEN(ok == gilt && jahr == (gilt ? wert : 0), Zeigen(text) + u" -> "_s + QString::number(jahr));
+    BW_PRUEFEN(ok == gilt && jahr == wert, Zeigen(text) + u" -> "_s + QString::number(jahr));
     if (Jahr_pruefen(text)) BW_PRUEFEN(text.size() == 4, Zeigen(text));
 }
 

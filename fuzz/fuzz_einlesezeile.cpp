@@ -131,6 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         qsizetype laenge = 0;
         for (const QString& e : elemente) laenge += e.size();
         BW_PRUEFEN(laenge <= zeile.size(), fuzz::Zeigen(zeile));
+        // A line that is only the end sequence has no elements.
+        if (!t.Stopp.isEmpty() && zeile == t.Stopp)
+            BW_PRUEFEN(elemente.isEmpty(), fuzz::Zeigen(zeile) + u" "_s + fuzz::Zeigen(t.Stopp));
         // Unquoted and without sequences the elements put together give the line again.
         if (!zeile.contains(u'"') && t.Start.isEmpty() && t.Stopp.isEmpty() && !t.Feld.isEmpty()) {
             const QString zusammen = elemente.join(t.Feld);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "fuzz_hilfen.h"
+#include "records/kurztext.h"
 #include "selection/serienbrief.h"
 
 using namespace Qt::StringLiterals;
@@ -20,8 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     bool ok = false;
     const QString geschrieben = Geschriebenes_Trennzeichen(getippt, &ok);
     if (!getippt.contains(u'#')) BW_PRUEFEN(ok && geschrieben == getippt, fuzz::Zeigen(getippt));
-    if (ok && getippt.contains(u'#'))
-        BW_PRUEFEN(geschrieben.size() == 1 && geschrieben[0].unicode() <= 255, fuzz::Zeigen(getippt));
+    if (ok && getippt.contains(u'#')) {
+        // One character, whose Windows-1252 byte is the number after the first "#".
+        const QString zahl = getippt.mid(getippt.indexOf(u'#') + 1);
+        const QByteArray byte = Windows1252_kodieren(geschrieben);
+        BW_PRUEFEN(geschrieben.size() == 1 && byte.size() == 1 &&
+                       static_cast<unsigned char>(byte[0]) == zahl.toUInt() &&
+                       Windows1252_dekodieren(byte) == geschrieben,
+                   fuzz::Zeigen(getippt));
+    }
     if (!ok) BW_PRUEFEN(geschrieben.isEmpty(), fuzz::Zeigen(getippt));
 
     // The fields put together again give the line, less an empty last field.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "records/kurztext.h"
+
 using namespace Qt::StringLiterals;
 
 namespace bw {
@@ -79,7 +81,9 @@ QString Code_Notation(const QString& eingabe) {
         ++ende;
     }
     if (ende == raute + 1) return eingabe;
-    return eingabe.left(raute) + QChar(char16_t(code)) + eingabe.mid(ende);
+    // The code is a byte of the source's code page, so that #150 is the dash its lines hold.
+    const char byte = static_cast<char>(code);
+    return eingabe.left(raute) + Windows1252_dekodieren(&byte, 1) + eingabe.mid(ende);
 }
 
 QString Code_Anzeige(const QString& text) {
@@ -121,6 +125,9 @@ QStringList Zeile_zerlegen(const QString& zeile, const Trennz_Typ& trennz) {
         rest = rest.mid(s.size());
     }
     if (!e.isEmpty()) {
+        // A line that is only the end sequence has no elements: the end sequence must occur
+        // after the first character.
+        if (zeile.indexOf(e, 1) < 0) return {};
         // The end sequence is looked for behind the start sequence; its first occurrence must
         // end the line.
         const qsizetype pos = rest.indexOf(e);

@@ -16,8 +16,8 @@ struct Trennz_Typ {
 
 constexpr int Trennz_Laenge = 8;
 
-// "#" followed by decimal digits stands for the character with that code (modulo 256); only
-// the first "#" counts, the text around it stays. A "#" without digits stays a "#".
+// "#" followed by decimal digits stands for the character with that Windows-1252 code (modulo
+// 256); only the first "#" counts, the text around it stays. A "#" without digits stays a "#".
 QString Code_Notation(const QString& eingabe);
 
 // A sequence as its edit shows it: a single control character in the "#" notation ("#9"),
@@ -36,11 +36,11 @@ bool Trennzeichen_erkennen(const QString& zeile, Trennzeichen_Fund& fund, bool m
 // Separators inside double quotes are recognised unless a start or end sequence is the quote.
 bool Anfuehrung_beachten(const Trennz_Typ& trennz);
 
-// The elements of a line: none when the start sequence does not begin it or the end sequence
-// does not end it; otherwise as many as the whole line has pieces (a trailing separator adds
-// none, a leading one an empty first), taken from the line without its sequences. Unquoted
-// elements are taken as they are; a quoted element loses its quotes and "" becomes ", and
-// its pieces are counted without the sequences.
+// The elements of a line: none when the start sequence does not begin it, the end sequence
+// does not end it or occurs only at its first character; otherwise as many as the whole line has pieces (a
+// trailing separator adds none, a leading one an empty first), taken from the line without its sequences.
+// Unquoted elements are taken as they are; a quoted element loses its quotes and "" becomes ", and its pieces
+// are counted without the sequences.
 QStringList Zeile_zerlegen(const QString& zeile, const Trennz_Typ& trennz);
 
 }  // namespace bw

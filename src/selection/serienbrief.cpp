@@ -7,6 +7,7 @@
 #include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
+#include "records/kurztext.h"
 #include "text/anreden.h"
 #include "text/datum.h"
 #include "text/textdatei.h"
@@ -205,14 +206,18 @@ QString Geschriebenes_Trennzeichen(const QString& getippt, bool* ok) {
     if (ok) *ok = true;
     const qsizetype raute = getippt.indexOf(u'#');
     if (raute < 0) return getippt;
-    const QString zahl = getippt.mid(raute + 1);
-    bool gelesen = Nur_Ziffern(zahl) && zahl.size() <= 3;
-    const int code = gelesen ? zahl.toInt() : -1;
-    if (!gelesen || code > 255) {
+    QStringView zahl = QStringView(getippt).mid(raute + 1);
+    const bool gelesen = Nur_Ziffern(zahl);
+    // Leading zeros do not count towards the three digits.
+    while (zahl.size() > 1 && zahl.front() == u'0') zahl = zahl.mid(1);
+    const int code = gelesen && zahl.size() <= 3 ? zahl.toInt() : -1;
+    if (code < 0 || code > 255) {
         if (ok) *ok = false;
         return {};
     }
-    return QString(QChar(static_cast<char16_t>(code)));
+    // The code is a byte of the data file's code page: 150 is the dash that file holds.
+    const char byte = static_cast<char>(code);
+    return Windows1252_dekodieren(&byte, 1);
 }
 
 int Seriengruppe(int box_index) { return std::clamp(box_index, 1, Anzahl_Seriengruppen); }

@@ -43,8 +43,8 @@ struct Serienquelle {
 QString Serienvariable_Wert(int nr, const Serienquelle& q);
 
 // The written form of a typed separator: the text itself, or with "#" the single character
-// whose code is the decimal number after the first "#". Not ok for "#" without a number from
-// 0 to 255.
+// whose Windows-1252 code is the decimal number after the first "#" (leading zeros allowed).
+// Not ok for "#" without a number from 0 to 255.
 QString Geschriebenes_Trennzeichen(const QString& getippt, bool* ok = nullptr);
 
 // The group in use for a box index: 0 counts as 1.

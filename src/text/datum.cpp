@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/uhr.h"
 #include "text/zahlen.h"
@@ -185,9 +186,10 @@ int Jahr_lesen(const QString& text, bool* ok) {
     bool gelesen = !text.isEmpty() &&
                    std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     const qint64 jahr = gelesen ? text.toLongLong(&gelesen) : 0;
-    const bool gueltig = gelesen && jahr >= 1 && jahr <= 3000;
-    if (ok) *ok = gueltig;
-    return gelesen && gueltig ? int(jahr) : 0;
+    gelesen = gelesen && jahr <= std::numeric_limits<int>::max();
+    if (ok) *ok = gelesen && jahr >= 1 && jahr <= 3000;
+    // A number beyond 3000 is kept, so that a step from it does not land on a valid year.
+    return gelesen ? int(jahr) : 0;
 }
 
 bool Jahr_pruefen(const QString& text) {

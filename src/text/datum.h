@@ -39,7 +39,8 @@ QString Jahr_Text(double tage);
 int Jahr_Zahl(double tage);
 // Years 1..3000 as four digits; "?.?.?" and not ok otherwise.
 QString Jahr_vierstellig(int jahr, bool* ok = nullptr);
-// A text of digits as year; ok when it is 1..3000.
+// A text of digits as year, also beyond 3000 (0 for any other text or a number beyond int);
+// ok when it is 1..3000.
 int Jahr_lesen(const QString& text, bool* ok = nullptr);
 // Four characters forming a natural number.
 bool Jahr_pruefen(const QString& text);

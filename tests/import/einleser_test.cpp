@@ -706,6 +706,14 @@ TEST_F(EinleserTest, SchwierigeQuellen) {
     EXPECT_EQ(d.Zeilen[100000], QStringList({u"100000"_s, u"G99999"_s, u"\u0081\u008D\u00FF"_s}));
     EXPECT_EQ(d.Zeilen[100001][1].size(), 70000);
     EXPECT_EQ(d.Zeilen[100001][2], u"y"_s);  // elements beyond the heading's are not shown
+
+    // A code from 128 to 159 names the Windows-1252 character of the source, here the dash.
+    Quelle_schreiben(
+        "Meier\x96"
+        "Berlin\x80\r\n");
+    ASSERT_TRUE(e.Laden());
+    e.Trennzeichen_uebernehmen(QString(), u"#150"_s, u"#128"_s);
+    EXPECT_EQ(e.Elemente(), QStringList({u"Meier"_s, u"Berlin"_s}));
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ TEST(Trennzeichen, CodeNotation) {
         {u"#315"_s, u";"_s},
         {u";"_s, u";"_s},
         {u"#0"_s, QString(QChar(0))},
+        {u"#0059"_s, u";"_s},
+        {u"#150"_s, u"\u2013"_s},  // Windows-1252 codes: the dash, the euro sign, …
+        {u"#128"_s, u"€"_s},
+        {u"#159"_s, u"\u0178"_s},
+        {u"#406"_s, u"\u2013"_s},
+        {u"#129"_s, QString(QChar(0x81))},  // … and a code without a character keeps its own
         {u"#99999999999999999999999"_s, QString(QChar(char16_t(99999999 % 256)))},
     };
     for (const auto& [ein, aus] : faelle) {
@@ -89,6 +95,9 @@ TEST(Zerlegen, ElementeMitUndOhneSequenzen) {
         {u"\"offen;bis zum Ende"_s, semikolon, {u"offen;bis zum Ende"_s}},
         {u"[\"a;b\";c]"_s, klammern, {u"a;b"_s, u"c"_s}},
         {u";a;b"_s, {u";"_s, u";"_s, {}}, {u"a"_s, u"b"_s, QString()}},  // counted with the start
+        {u"]"_s, {{}, u";"_s, u"]"_s}, {}},                              // only the end sequence
+        {u"x]"_s, {{}, u";"_s, u"]"_s}, {u"x"_s}},
+        {u"[]"_s, klammern, {QString()}},  // nothing between the sequences: one empty element
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile.toStdString());

@@ -12,6 +12,7 @@
 
 #include "app/standardvorgaben.h"
 #include "platform/dateidienste.h"
+#include "records/kurztext.h"
 #include "support/groessengrenze.h"
 #include "support/qt_ausgaben.h"
 #include "support/test_umgebung.h"
@@ -72,6 +73,12 @@ TEST_F(Serienbrief, SequenzenNurInDerDateiUndMehrzeichenTrenner) {
     Nur(11, {});
     EXPECT_EQ(Serien_Datenzeile(ser(), 11, quelle, true), u"<>"_s) << "no variable selected";
     EXPECT_EQ(Seriengruppe(0), 1);
+
+    // A separator typed as a code from 128 to 159 keeps its byte through the settings record.
+    ser().ZeileOrga.TZeichen_Anf.setzen(QString());
+    ser().ZeileOrga.TF_Felder.setzen(Geschriebenes_Trennzeichen(u"#150"_s));
+    ser().ZeileOrga.TZeichen_Ende.setzen(QString());
+    EXPECT_EQ(Windows1252_kodieren(Serien_Kopfzeile(ser(), 10, true)), QByteArray("K_Vorname\x96K_Name"));
 }
 
 TEST_F(Serienbrief, WerteAusWohnungMaskeUndSaisontabelle) {
@@ -118,9 +125,22 @@ TEST(Serientrennzeichen, GetipptUndGeschrieben) {
         QString geschrieben;
         bool ok;
     } faelle[] = {
-        {u";"_s, u";"_s, true},      {u"#9"_s, u"\t"_s, true},      {u"#59"_s, u";"_s, true},
-        {u"ab"_s, u"ab"_s, true},    {u"x#44"_s, u","_s, true},     {u"#"_s, QString(), false},
-        {u"#x"_s, QString(), false}, {u"#256"_s, QString(), false}, {u"#-1"_s, QString(), false},
+        {u";"_s, u";"_s, true},
+        {u"#9"_s, u"\t"_s, true},
+        {u"#59"_s, u";"_s, true},
+        {u"ab"_s, u"ab"_s, true},
+        {u"x#44"_s, u","_s, true},
+        {u"#"_s, QString(), false},
+        {u"#x"_s, QString(), false},
+        {u"#256"_s, QString(), false},
+        {u"#-1"_s, QString(), false},
+        {u"#0059"_s, u";"_s, true},
+        {u"#000"_s, QString(QChar(0)), true},
+        {u"#00256"_s, QString(), false},
+        {u"#1000"_s, QString(), false},
+        {u"#150"_s, u"\u2013"_s, true},  // Windows-1252: the dash
+        {u"#0128"_s, u"€"_s, true},
+        {u"#160"_s, u"\u00A0"_s, true},
     };
     for (const auto& f : faelle) {
         bool ok = !f.ok;

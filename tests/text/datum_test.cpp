@@ -175,12 +175,29 @@ TEST(Datum, Jahre) {
     EXPECT_EQ(Jahr_vierstellig(3001, &ok), u"?.?.?"_s);
     EXPECT_FALSE(ok);
 
-    EXPECT_EQ(Jahr_lesen(u"2026"_s, &ok), 2026);
-    EXPECT_TRUE(ok);
-    for (const QString& falsch :
-         {u"0"_s, u"3001"_s, u"20a6"_s, QString(), u"+2026"_s, u"99999999999999999999"_s}) {
-        Jahr_lesen(falsch, &ok);
-        EXPECT_FALSE(ok) << falsch.toStdString();
+    // A number of digits is read also beyond 3000, only 1..3000 is ok.
+    const struct {
+        QString text;
+        int jahr;
+        bool ok;
+    } jahre[] = {
+        {u"2026"_s, 2026, true},
+        {u"0001"_s, 1, true},
+        {u"3000"_s, 3000, true},
+        {u"0"_s, 0, false},
+        {u"3001"_s, 3001, false},
+        {u"65535"_s, 65535, false},
+        {u"2147483647"_s, 2147483647, false},
+        {u"2147483648"_s, 0, false},
+        {u"20a6"_s, 0, false},
+        {QString(), 0, false},
+        {u"+2026"_s, 0, false},
+        {u"99999999999999999999"_s, 0, false},
+    };
+    for (const auto& j : jahre) {
+        ok = !j.ok;
+        EXPECT_EQ(Jahr_lesen(j.text, &ok), j.jahr) << j.text.toStdString();
+        EXPECT_EQ(ok, j.ok) << j.text.toStdString();
     }
 
     EXPECT_TRUE(Jahr_pruefen(u"2026"_s));

@@ -147,6 +147,12 @@ TEST_F(KalenderSeite, KalenderMitHeuteUndDreiKlicksImNachtzaehler) {
     emit w<QLineEdit>(u"Edit_Jahreseingabe"_s)->editingFinished();
     EXPECT_EQ(text(u"Edit_Jahreseingabe"_s), u"?.?.?"_s);
     EXPECT_EQ(monat("Jan")->item(1, 3)->text(), QString());
+    // The year is 16 bits wide: one year after 65535 is 0, again no valid year.
+    w<QLineEdit>(u"Edit_Jahreseingabe"_s)->setText(u"65535"_s);
+    w<QToolButton>(u"SB_Folgejahr"_s)->click();
+    EXPECT_EQ(seite->jahr(), 0);
+    EXPECT_EQ(text(u"Edit_Jahreseingabe"_s), u"?.?.?"_s);
+    EXPECT_EQ(monat("Jan")->item(1, 3)->text(), QString());
 }
 
 TEST_F(KalenderSeite, BelegungInStatusfarbenUndKurzinfoDerMieter) {
