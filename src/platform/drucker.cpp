@@ -131,4 +131,17 @@ void Aufzeichnender_Drucker::aufzeichnen(Eintrag::Art art, QList<QPoint> punkte,
     eintraege.append({art, seite_, std::move(punkte), text, schrift_, stift_, {}, 0});
 }
 
+QString Pdf_Dateivorschlag(const QString& titel, const QDate& datum) {
+    QString name;
+    for (const QChar c : titel) {
+        if (c.isLetterOrNumber() || c == u'-')
+            name += c;
+        else if (!name.isEmpty() && !name.endsWith(u'_'))
+            name += u'_';
+    }
+    while (name.endsWith(u'_')) name.chop(1);
+    if (name.isEmpty()) name = QStringLiteral("Druck");
+    return name + u'_' + datum.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
+}
+
 }  // namespace bw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -164,5 +165,10 @@ private:
     Druckerschrift schrift_;
     Druckerstift stift_;
 };
+
+// The file name proposed when a printout goes to a PDF file: "<name>_<yyyy-mm-dd>.pdf", the
+// name made of the printout's title with every run of other characters than letters, digits
+// and '-' as one '_' ("Druck" for a title without any).
+QString Pdf_Dateivorschlag(const QString& titel, const QDate& datum);
 
 }  // namespace bw

@@ -53,8 +53,15 @@ Antwort Aufzeichnende_Meldungen::fragen_mit_abbruch(const QString& text) {
     return antworten_mit_abbruch.isEmpty() ? Antwort::Abbrechen : antworten_mit_abbruch.takeFirst();
 }
 
-std::optional<QString> Aufzeichnende_Meldungen::datei_waehlen(const QString& verzeichnis, const QString& filter) {
+std::optional<QString> Aufzeichnende_Meldungen::datei_waehlen(const QString& verzeichnis,
+                                                              const QString& filter) {
     dateidialoge.append(verzeichnis + QLatin1Char('|') + filter);
+    return dateien.isEmpty() ? std::nullopt : dateien.takeFirst();
+}
+
+std::optional<QString> Aufzeichnende_Meldungen::datei_speichern(const QString& vorschlag,
+                                                                const QString& filter) {
+    speicherdialoge.append(vorschlag + QLatin1Char('|') + filter);
     return dateien.isEmpty() ? std::nullopt : dateien.takeFirst();
 }
 
@@ -77,6 +84,7 @@ void Aufzeichnende_Meldungen::leeren() {
     dateien.clear();
     eingaben.clear();
     dateidialoge.clear();
+    speicherdialoge.clear();
 }
 
 }  // namespace bw

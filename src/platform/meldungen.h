@@ -25,8 +25,12 @@ public:
     virtual Antwort fragen_mit_abbruch(const QString& text) = 0;
     // File dialog in a directory with a name filter ("*.csv"); the chosen host path or none.
     virtual std::optional<QString> datei_waehlen(const QString& verzeichnis, const QString& filter) = 0;
+    // Save dialog proposing a host path, with a name filter ("*.pdf"); an existing file is
+    // overwritten only after asking. The chosen host path or none.
+    virtual std::optional<QString> datei_speichern(const QString& vorschlag, const QString& filter) = 0;
     // Input box; the text entered or none when cancelled.
-    virtual std::optional<QString> eingabe(const QString& titel, const QString& frage, const QString& vorgabe) = 0;
+    virtual std::optional<QString> eingabe(const QString& titel, const QString& frage,
+                                           const QString& vorgabe) = 0;
 };
 
 // The implementation in use; until one is installed a recording one that answers No.
@@ -54,14 +58,17 @@ public:
     bool fragen(const QString& text) override;
     Antwort fragen_mit_abbruch(const QString& text) override;
     std::optional<QString> datei_waehlen(const QString& verzeichnis, const QString& filter) override;
-    std::optional<QString> eingabe(const QString& titel, const QString& frage, const QString& vorgabe) override;
+    std::optional<QString> datei_speichern(const QString& vorschlag, const QString& filter) override;
+    std::optional<QString> eingabe(const QString& titel, const QString& frage,
+                                   const QString& vorgabe) override;
 
     QList<Eintrag> eintraege;
     QList<bool> antworten;
     QList<Antwort> antworten_mit_abbruch;
     QList<std::optional<QString>> dateien;
     QList<std::optional<QString>> eingaben;
-    QStringList dateidialoge;  // "directory|filter" of every file dialog opened
+    QStringList dateidialoge;     // "directory|filter" of every file dialog opened
+    QStringList speicherdialoge;  // "proposal|filter" of every save dialog; answered from dateien
 
     QStringList texte() const;
     void leeren();

@@ -29,6 +29,9 @@ QString Abschnitt(const std::vector<Feld<Satz>>& felder, const Satz& alt, const 
 
 QString Wenn_anders(const QString& alt, const QString& neu) { return neu != alt ? neu : QString(); }
 
+// Stamps differ by value, as dates do in the change rule, even within the same minute.
+QString Stempel_wenn_anders(double alt, double neu) { return neu != alt ? Zeitstempel(neu) : QString(); }
+
 }  // namespace
 
 Protokoll_Schreiber::Protokoll_Schreiber()
@@ -46,7 +49,9 @@ QString Protokoll_Schreiber::Zeile_bilden(const KundenDaten_Typ& gast, const Few
     const KundenDaten_Typ& neu = *nachher_;
     KundenDaten_Typ& alt = *vorher_;
     // A record started with "Neuer Datensatz": every filled field counts as changed from empty.
-    if (neu.RecNr_Akt == 0 && neu.Gast__Key == 0 && neu.Erzeugung == 0 && neu.Aenderung == 0) {
+    const bool neuer_gast =
+        neu.RecNr_Akt == 0 && neu.Gast__Key == 0 && neu.Erzeugung == 0 && neu.Aenderung == 0;
+    if (neuer_gast) {
         Nullen(alt);
         alt.Erzeugung = jetzt;
         alt.Aenderung = jetzt;
@@ -62,15 +67,16 @@ QString Protokoll_Schreiber::Zeile_bilden(const KundenDaten_Typ& gast, const Few
         a_key,
         Wenn_anders(a_key, QString::number(neu.Gast__Key)),
         Zeitstempel(alt.Erzeugung),
-        Wenn_anders(Zeitstempel(alt.Erzeugung), Zeitstempel(neu.Erzeugung)),
+        Stempel_wenn_anders(alt.Erzeugung, neu.Erzeugung),
         Zeitstempel(alt.Aenderung),
-        Wenn_anders(Zeitstempel(alt.Aenderung), Zeitstempel(neu.Aenderung)),
+        Stempel_wenn_anders(alt.Aenderung, neu.Aenderung),
         Zeitstempel(jetzt),
         QString::number(dateisatz),
         alt.Adr.Vorname.text(),
         alt.Adr.Name.text(),
-        QString(),
-        QString(),
+        // A new guest has no old names; the viewer names it by these.
+        neuer_gast ? neu.Adr.Vorname.text() : QString(),
+        neuer_gast ? neu.Adr.Name.text() : QString(),
     };
     QString zeile = TextRecStartSequenz();
     for (const QString& feld : kopf) zeile += FeldTrenner() + Feldtext(feld);

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/dateidienste.h"
+#include "platform/drucker.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
@@ -62,6 +63,36 @@ TEST(Meldungen, AufzeichnungUndAntwortenAusDerWarteschlange) {
     EXPECT_EQ(umgebung.meldungen.eintraege[1].art, Meldungsart::Warnung);
     EXPECT_EQ(umgebung.meldungen.eintraege[1].text, QStringLiteral("w\r\r\n2"));
     EXPECT_EQ(umgebung.meldungen.eintraege[3].art, Meldungsart::Frage);
+}
+
+TEST(Drucker, PdfDateivorschlagAusDruckTitelUndDatum) {
+    const QDate datum(2026, 6, 5);
+    const struct {
+        const char* titel;
+        const char* datei;
+    } faelle[] = {
+        {"Karteikarte", "Karteikarte_2026-06-05.pdf"},
+        {"Programm: Vermietung u. Verwaltung", "Programm_Vermietung_u_Verwaltung_2026-06-05.pdf"},
+        {"  Gäste/Köln *2026*?  ", "Gäste_Köln_2026_2026-06-05.pdf"},
+        {"Jahres-Statistik", "Jahres-Statistik_2026-06-05.pdf"},
+        {"", "Druck_2026-06-05.pdf"},
+        {"../:*", "Druck_2026-06-05.pdf"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Pdf_Dateivorschlag(QString::fromUtf8(f.titel), datum), QString::fromUtf8(f.datei))
+            << f.titel;
+}
+
+TEST(Meldungen, SpeicherdialogWirdAufgezeichnetUndAusDenDateienBeantwortet) {
+    test::Testumgebung umgebung;
+    umgebung.meldungen.dateien = {QStringLiteral("/a/b.pdf")};
+    EXPECT_EQ(Meldungen_aktuell().datei_speichern(QStringLiteral("/a/x.pdf"), QStringLiteral("*.pdf")),
+              QStringLiteral("/a/b.pdf"));
+    EXPECT_EQ(Meldungen_aktuell().datei_speichern(QStringLiteral("/a/y.pdf"), QStringLiteral("*.pdf")),
+              std::nullopt);
+    EXPECT_EQ(umgebung.meldungen.speicherdialoge,
+              (QStringList{QStringLiteral("/a/x.pdf|*.pdf"), QStringLiteral("/a/y.pdf|*.pdf")}));
+    EXPECT_TRUE(umgebung.meldungen.dateidialoge.isEmpty());
 }
 
 TEST(Uhr, TageszahlenAb30Dezember1899MitTageszeitAlsBruch) {

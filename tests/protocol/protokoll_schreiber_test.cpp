@@ -91,6 +91,32 @@ TEST_F(Protokoll, KopfUndAlteWerteDerAdresse) {
     EXPECT_EQ(adresse[0], QString()) << "unchanged fields stay empty";
 }
 
+// Reserve_4 and Reserve_5 carry the new stamp when its value differs, even within the same
+// minute, where both stamps read alike.
+TEST_F(Protokoll, NeueStempelNachWertVerglichen) {
+    const double sekunde = 1.0 / 86400;
+    const struct {
+        double erzeugung_plus, aenderung_plus;
+        QString reserve_4, reserve_5;
+    } faelle[] = {
+        {0, 0, QString(), QString()},
+        {0, 10 * sekunde, QString(), u"04.03.2026-17:45"_s},
+        {5 * sekunde, 0, u"02.01.2026-08:05"_s, QString()},
+        {0, 1.0 / 24, QString(), u"04.03.2026-18:45"_s},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.reserve_4.toStdString() + " / " + f.reserve_5.toStdString());
+        *neu = *alt;
+        neu->Adr.Ort.setzen(u"Kiel"_s);  // so that a line is written
+        neu->Erzeugung = alt->Erzeugung + f.erzeugung_plus;
+        neu->Aenderung = alt->Aenderung + f.aenderung_plus;
+        const QStringList kopf = Zerlegen(Zeile()).felder(0);
+        ASSERT_EQ(kopf.size(), 15);
+        EXPECT_EQ(kopf[6], f.reserve_4);
+        EXPECT_EQ(kopf[8], f.reserve_5);
+    }
+}
+
 TEST_F(Protokoll, BuchungsbloeckeMitAltenWerten) {
     Mietzeit_Typ& b2a = Buchung(*alt, 2);
     b2a.GesMiete = 1234.5;
@@ -137,6 +163,7 @@ TEST_F(Protokoll, BuchungsbloeckeMitAltenWerten) {
 TEST_F(Protokoll, NeuerGastMitEinerBuchung) {
     Nullen(*neu);
     neu->Adr.Name.setzen(u"Neu"_s);
+    neu->Adr.Vorname.setzen(u"Nina"_s);
     Buchung(*neu, 1).Anreise = Tageszahl(QDate(2026, 7, 1));
     Buchung(*neu, 1).GesMiete = 500;
     const Zerlegt z = Zerlegen(Zeile());
@@ -145,6 +172,8 @@ TEST_F(Protokoll, NeuerGastMitEinerBuchung) {
     EXPECT_EQ(kopf[3], u"0"_s);
     EXPECT_EQ(kopf[5], u"15.06.2026-10:30"_s);
     EXPECT_EQ(kopf[7], u"15.06.2026-10:30"_s);
+    EXPECT_EQ(kopf.mid(11), (QStringList{QString(), QString(), u"Nina"_s, u"Neu"_s}))
+        << "no old names; the new guest's first name and name in Reserve_6 and Reserve_7";
     EXPECT_EQ(z.felder(1)[3], LeerStringMarker());
     EXPECT_EQ(z.felder(3)[0], u"0,00"_s);
     EXPECT_EQ(z.felder(4)[2], LeerStringMarker());

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <cmath>
 
 #include "platform/meldungen.h"
+#include "platform/uhr.h"
 
 namespace bw {
 
@@ -102,8 +104,11 @@ int Qt_Drucker::Aufloesung_y() const { return printer_->logicalDpiY(); }
 bool Qt_Drucker::Dokument_beginnen(const QString& titel) {
     if (maler_.isActive()) return false;
     if (ist_pdf()) {
-        const auto datei = Meldungen_aktuell().datei_waehlen(
-            pdf_verzeichnis_ ? pdf_verzeichnis_() : QString(), QStringLiteral("*.pdf"));
+        // A new file is the usual case: a save dialog with a proposed name.
+        const QString verzeichnis = pdf_verzeichnis_ ? pdf_verzeichnis_() : QString();
+        const QString name = Pdf_Dateivorschlag(titel, Heute());
+        const auto datei = Meldungen_aktuell().datei_speichern(
+            verzeichnis.isEmpty() ? name : QDir(verzeichnis).filePath(name), QStringLiteral("*.pdf"));
         if (!datei) return false;
         printer_->setOutputFileName(*datei);
     }

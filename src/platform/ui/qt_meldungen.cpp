@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,18 @@ std::optional<QString> Qt_Meldungen::datei_waehlen(const QString& verzeichnis, c
     const QString datei = QFileDialog::getOpenFileName(eltern, QString(), verzeichnis, filter);
     if (datei.isEmpty()) return std::nullopt;
     return datei;
+}
+
+std::optional<QString> Qt_Meldungen::datei_speichern(const QString& vorschlag, const QString& filter) {
+    QFileDialog dialog(eltern_ ? eltern_ : QApplication::activeWindow(), QString(),
+                       QFileInfo(vorschlag).absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before overwriting
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the filter's ("*.pdf" -> ".pdf").
+    if (filter.startsWith(QStringLiteral("*."))) dialog.setDefaultSuffix(filter.mid(2));
+    dialog.selectFile(QFileInfo(vorschlag).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> Qt_Meldungen::eingabe(const QString& titel, const QString& frage,

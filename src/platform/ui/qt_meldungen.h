@@ -16,7 +16,9 @@ public:
     bool fragen(const QString& text) override;
     Antwort fragen_mit_abbruch(const QString& text) override;
     std::optional<QString> datei_waehlen(const QString& verzeichnis, const QString& filter) override;
-    std::optional<QString> eingabe(const QString& titel, const QString& frage, const QString& vorgabe) override;
+    std::optional<QString> datei_speichern(const QString& vorschlag, const QString& filter) override;
+    std::optional<QString> eingabe(const QString& titel, const QString& frage,
+                                   const QString& vorgabe) override;
 
     // CR LF, CR CR LF and lone CRs become single line breaks.
     static QString Bildschirmtext(const QString& text);

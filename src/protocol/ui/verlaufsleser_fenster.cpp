@@ -153,6 +153,12 @@ QWidget* Verlaufsleser_Fenster::Ausgabeseite_bauen() {
                          {"Label_alter_Name", "Alter Name:", Kopf, "alter_Name"},
                          {"Label_alter_Vorname", "Alter Vorname:", Kopf, "alter_Vorname"}},
                         2);
+    neuer_gast_ = new QLabel;
+    neuer_gast_->setObjectName(QStringLiteral("Label_neuer_Gast"));
+    neuer_gast_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    neuer_gast_->hide();
+    auto* kopf_raster = static_cast<QGridLayout*>(kopf->layout());
+    kopf_raster->addWidget(neuer_gast_, kopf_raster->rowCount(), 0, 1, kopf_raster->columnCount());
     auto* adresse = gruppe(QStringLiteral("Anschrift (alte Werte)"),
                            {{"Label_Anrede", "Anrede:", Adresse, "Anrede"},
                             {"Label_Titel", "Titel:", Adresse, "Titel"},
@@ -548,17 +554,9 @@ void Verlaufsleser_Fenster::Datei_laden() {
     geladen_ = ergebnis == E::Gelesen || ergebnis == E::Abgebrochen ? stand : Dateistand{};
 }
 
-void Verlaufsleser_Fenster::Ausgabe_X(const QString& text, QWidget* control) {
-    QString anzeige;
-    QColor farbe;
-    if (text.isEmpty()) {
-        anzeige = QStringLiteral("--");
-        farbe = Dunkelrot;
-    } else {
-        anzeige = QString(text).replace(QStringLiteral("}"), QStringLiteral("Dateneing. "));
-        farbe = Rot;
-    }
-    anzeige += QLatin1Char(' ');
+namespace {
+
+void Anzeigen(QWidget* control, const QString& anzeige, const QColor& farbe) {
     QPalette palette = control->palette();
     if (auto* label = qobject_cast<QLabel*>(control)) {
         palette.setColor(QPalette::WindowText, farbe);
@@ -572,17 +570,38 @@ void Verlaufsleser_Fenster::Ausgabe_X(const QString& text, QWidget* control) {
     }
 }
 
+}  // namespace
+
+void Verlaufsleser_Fenster::Ausgabe_X(const QString& text, QWidget* control) {
+    if (text.isEmpty())
+        Anzeigen(control, QStringLiteral("-- "), Dunkelrot);
+    else
+        Anzeigen(control, QString(text).replace(QStringLiteral("}"), QStringLiteral("Dateneing. ")) + u' ',
+                 Rot);
+}
+
 void Verlaufsleser_Fenster::Protokolldatensatz_in_Maske_ausgeben(qint32 slot) {
     leser_.zerlegen(slot);
     satz_nr_->setText(QString::number(qMax(slot, 0)));
     for (const auto& [control, feld] : felder_) Ausgabe_X(leser_.Gast.feld(feld.first, feld.second), control);
-    // A line written for a guest that was new when saved.
+    neuer_gast_->hide();
+    // A line written for a guest that was new when saved: the notice as it reads, and who the
+    // guest is (lines of older versions do not name the guest).
     if (leser_.Gast.feld(Abschnitt::Kopf, QStringLiteral("Key_ID")) == QStringLiteral("0") &&
         leser_.Gast.feld(Abschnitt::Kopf, QStringLiteral("GastRec_Nr")) == QStringLiteral("0")) {
-        Ausgabe_X(QStringLiteral("Ein neuer Gastdatensatz wurde erstellt!"),
-                  ausgaben_.value(QStringLiteral("Label_alter_Name")));
-        Ausgabe_X(QStringLiteral("Dieser wurde an die Gastdatei angehängt!"),
-                  ausgaben_.value(QStringLiteral("Label_alter_Vorname")));
+        Anzeigen(ausgaben_.value(QStringLiteral("Label_alter_Name")),
+                 QStringLiteral("Ein neuer Gastdatensatz wurde erstellt!"), Rot);
+        Anzeigen(ausgaben_.value(QStringLiteral("Label_alter_Vorname")),
+                 QStringLiteral("Dieser wurde an die Gastdatei angehängt!"), Rot);
+        const QString name = leser_.Gast.feld(Abschnitt::Kopf, QStringLiteral("Reserve_7"));
+        const QString vorname = leser_.Gast.feld(Abschnitt::Kopf, QStringLiteral("Reserve_6"));
+        QStringList teile;
+        for (const QString& teil : {name, vorname})
+            if (!teil.isEmpty()) teile.append(teil);
+        if (!teile.isEmpty()) {
+            Anzeigen(neuer_gast_, QStringLiteral("Neuer Gast: ") + teile.join(QStringLiteral(", ")), Rot);
+            neuer_gast_->show();
+        }
     }
 }
 
@@ -679,7 +698,7 @@ QString Hilfetext() {
         "die sich geändert haben. Unveränderte Felder zeigen »--«.\n"
         "• »Dateneing.« bedeutet: das Feld war vorher leer, der Wert wurde erstmals eingegeben.\n"
         "• Bei einem neu angelegten Gast steht statt der alten Namen: »Ein neuer Gastdatensatz wurde "
-        "erstellt!«.\n"
+        "erstellt!«, darunter Name und Vorname des neuen Gastes.\n"
         "• Von den Buchungen wird die erste geänderte Buchung der Speicherung gezeigt; ihre Nummer steht "
         "unter »Buchung Nr.«.\n"
         "\n"

@@ -75,6 +75,7 @@ private:
     QTabWidget* reiter_ = nullptr;
     QLabel* satz_nr_ = nullptr;
     QLabel* pfad_ = nullptr;
+    QLabel* neuer_gast_ = nullptr;       // who a new guest is, shown with the new-record notice
     QHash<QString, QWidget*> ausgaben_;  // control name -> label or edit
     std::vector<std::pair<QWidget*, std::pair<Abschnitt, int>>> felder_;
     std::vector<Datumszeile> datumszeilen_;

@@ -177,7 +177,7 @@ TEST(AnleitungPdf, DerDruckAufDemPdfEintragSchreibtEinePdfDatei) {
     EXPECT_TRUE(Anleitung_drucken());
     Drucker_installieren(nullptr);
 
-    EXPECT_EQ(umgebung.meldungen.dateidialoge.size(), 1);
+    EXPECT_EQ(umgebung.meldungen.speicherdialoge.size(), 1);
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("%PDF"));

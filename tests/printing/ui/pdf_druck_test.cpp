@@ -44,7 +44,10 @@ TEST(PdfDruck, ListeWirdAlsPdfMitDenSeitenDesZeilendruckersGeschrieben) {
     Drucker_installieren(nullptr);
 
     EXPECT_GE(seiten, 2);
-    EXPECT_EQ(umgebung.meldungen.dateidialoge, QStringList{umgebung.wurzel() + u"|*.pdf"_s});
+    // A save dialog in the proposed directory with a name from the title and today's date.
+    EXPECT_EQ(umgebung.meldungen.speicherdialoge,
+              QStringList{umgebung.wurzel() + u"/Programm_Vermietung_u_Verwaltung_2026-06-15.pdf|*.pdf"_s});
+    EXPECT_TRUE(umgebung.meldungen.dateidialoge.isEmpty());
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();

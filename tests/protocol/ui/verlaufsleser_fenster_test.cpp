@@ -35,6 +35,7 @@ protected:
         Protokoll_Schreiber schreiber;
         const Fewo_Namensgeber fewo = [](qint32) { return u"Seeblick"_s; };
         neu->Adr.Name.setzen(u"Meier"_s);
+        neu->Adr.Vorname.setzen(u"Anna"_s);
         schreiber.Protokoll_Vorzustand_sichern(*alt);
         ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo, 1));
 
@@ -85,8 +86,10 @@ TEST_F(Verlaufsleser, BlaetternUndFiltern) {
 
     klick("BB_Vor");
     EXPECT_EQ(text("Label_ProtSatzNr"), u"1"_s);
-    EXPECT_EQ(text("Label_alter_Name"), u"Ein neuer Gastdatensatz wurde erstellt! "_s);
-    EXPECT_EQ(text("Label_alter_Vorname"), u"Dieser wurde an die Gastdatei angehängt! "_s);
+    EXPECT_EQ(text("Label_alter_Name"), u"Ein neuer Gastdatensatz wurde erstellt!"_s);
+    EXPECT_EQ(text("Label_alter_Vorname"), u"Dieser wurde an die Gastdatei angehängt!"_s);
+    EXPECT_EQ(text("Label_neuer_Gast"), u"Neuer Gast: Meier, Anna"_s);
+    EXPECT_FALSE(k<QLabel>("Label_neuer_Gast")->isHidden());
     EXPECT_EQ(text("Edit_Name"), u"Dateneing.  "_s);
     EXPECT_EQ(k<QLabel>("Label_Akt_Rec_Nr")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(k<QLineEdit>("Edit_Ort")->palette().color(QPalette::Text), QColor(136, 0, 0));
@@ -96,6 +99,7 @@ TEST_F(Verlaufsleser, BlaetternUndFiltern) {
     EXPECT_EQ(text("Label_Anreise"), u"Dateneing.  "_s);
     EXPECT_EQ(text("Label_Akt_BuchungsNr"), u"1 "_s);
     EXPECT_EQ(text("Label_alter_Name"), u"Otto "_s);
+    EXPECT_TRUE(k<QLabel>("Label_neuer_Gast")->isHidden()) << "only with the new-record notice";
     klick("BB_Vor");
     EXPECT_EQ(text("Label_ProtSatzNr"), u"3"_s) << "clamped at the last line";
     klick("BB_Zurueck");
