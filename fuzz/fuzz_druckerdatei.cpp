@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace bw;
     const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
-    umgebung->meldungen.leeren();
-    umgebung->uhr.stellen(fuzz::Startzeit());
+    umgebung->neu_beginnen();
     const QString system = umgebung->pfad() + u"/Belegwerk_Files/System"_s;
     QDir(system).removeRecursively();
     QDir().mkpath(system);

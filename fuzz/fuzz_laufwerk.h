@@ -28,6 +28,11 @@ struct Laufwerk {
     Aufzeichnende_Meldungen meldungen;
     Feste_Uhr uhr{Startzeit(), 1};
     QString pfad() const { return laufwerk.path(); }
+    // Before each input: no messages of earlier inputs, the clock back at the start.
+    void neu_beginnen() {
+        meldungen.leeren();
+        uhr.stellen(Startzeit());
+    }
 };
 
 // Made once, in LLVMFuzzerInitialize: drive C:, messages and clock installed.

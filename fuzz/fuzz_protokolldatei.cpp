@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "fuzz_hilfen.h"
+#include "fuzz_laufwerk.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "protocol/protokoll_filter.h"
@@ -62,11 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Protokoll_Leser leser;
     const QString host = Host_Pfad(leser.Dateipfad());
     QDir().mkpath(Host_Pfad(protokoll::Dateiverzeichnis()));
-    {
-        QFile datei(host);
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(inhalt) != inhalt.size())
-            fuzz::Verletzt("file writable", host, __FILE__, __LINE__);
-    }
+    fuzz::Datei_schreiben(host, inhalt);
 
     const int abbruch = wahl % 4;
     int aufrufe = 0;
