@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "records/records.h"
 
@@ -37,6 +38,35 @@ void Jahr_Schritt(Haus_Fewo_DatenRec_Typ& fewo, int richtung);
 QString Saisonjahr_anzeigen(Haus_Fewo_DatenRec_Typ& fewo, Preisgitter& gitter);
 // Stores rows 1..15 of the grid into slot Akt_PGr_Index (reserved bytes kept).
 void Saisonjahr_speichern(Haus_Fewo_DatenRec_Typ& fewo, const Preisgitter& gitter);
+
+// Rows 1..15 of year slot `slot` whose dates do not belong to the slot's year: the first day lies
+// in another year, the period runs past 1 January of the year after next (the computation of a
+// year reads the rows of the year before, not earlier ones), or a lone end date lies outside the
+// year and its following 1 January.
+QList<int> Zeilen_ausserhalb_des_Jahres(const Haus_Fewo_DatenRec_Typ& fewo, int slot);
+
+// A year slot whose rows were changed and hold rows outside its year.
+struct Saisonjahr_Befund {
+    int slot = 0;
+    int jahr = 0;
+    QList<int> zeilen;  // rows outside the year
+    // When every dated row begins in one other year of the window whose rows are all empty:
+    // its slot and year, where the rows can be moved; otherwise 0.
+    int ziel_slot = 0;
+    int ziel_jahr = 0;
+};
+// The slots whose rows differ from `vorher` (the table as it was when input began) and hold
+// rows outside their year.
+std::vector<Saisonjahr_Befund> Saisonjahre_pruefen(const Haus_Fewo_DatenRec_Typ& fewo,
+                                                   const Fewo_Saison_Preise_Jahre_Array_Rec_Typ& vorher);
+// The question asked before such a year is stored: with a target slot it offers to move the rows
+// (Yes: move, No: store where they are, Cancel: keep editing), otherwise it asks whether to
+// store them anyway (Yes: store, No: keep editing).
+QString Saisonjahr_Frage(const Saisonjahr_Befund& befund);
+// Moves the rows of befund.slot into befund.ziel_slot; befund.slot gets its rows of `vorher`
+// back, and the shown year becomes the target year.
+void Saisonzeilen_umtragen(Haus_Fewo_DatenRec_Typ& fewo, const Fewo_Saison_Preise_Jahre_Array_Rec_Typ& vorher,
+                           const Saisonjahr_Befund& befund);
 
 // Completion of a grid cell when Enter is pressed or the cell is left:
 // columns 1 and 2 become a date text "dd.mm.yyyy" or empty, column 3 a money text with two decimals or empty.

@@ -202,6 +202,145 @@ TEST_F(SaisonTabelle, SpeichernLiestDieZellen) {
     EXPECT_EQ(std::memcmp(&slot_2, &Jahrsatz(fewo, 2), sizeof slot_2), 0);
 }
 
+// ------------------------------------------------------------------ rows filed under another year
+
+TEST_F(SaisonTabelle, ZeilenAusserhalbDesJahres) {
+    Jahresfenster_sicherstellen(fewo);  // slot 2 = 2026
+    struct Fall {
+        const char* name;
+        double vom;
+        double bis;
+        bool ausserhalb;
+    };
+    const Fall faelle[] = {
+        {"im Jahr", Tag(2026, 3, 1), Tag(2026, 6, 1), false},
+        {"bis Neujahr", Tag(2026, 9, 1), Tag(2027, 1, 1), false},
+        {"ueber den Jahreswechsel", Tag(2026, 12, 20), Tag(2027, 1, 10), false},
+        {"bis Neujahr des uebernaechsten Jahres", Tag(2026, 12, 20), Tag(2028, 1, 1), false},
+        {"beginnt im naechsten Jahr", Tag(2027, 1, 1), Tag(2027, 6, 1), true},
+        {"beginnt im Vorjahr", Tag(2025, 12, 31), Tag(2026, 2, 1), true},
+        {"reicht ins uebernaechste Jahr", Tag(2026, 12, 1), Tag(2028, 1, 2), true},
+        {"nur Ende im Jahr", 0, Tag(2026, 5, 1), false},
+        {"nur Ende am Neujahr danach", 0, Tag(2027, 1, 1), false},
+        {"nur Ende danach", 0, Tag(2027, 1, 2), true},
+        {"nur Ende davor", 0, Tag(2025, 12, 31), true},
+        {"ohne Daten", 0, 0, false},
+    };
+    int r = 0;
+    QList<int> erwartet;
+    for (const Fall& f : faelle) {
+        ++r;
+        PGr_Zeile_Typ& z = Zeile(2, r);
+        z.Zeitraum.setzen(QString::fromLatin1(f.name));
+        z.Vom = f.vom;
+        z.Bis = f.bis;
+        z.Preis = 50;
+        if (f.ausserhalb) erwartet << r;
+    }
+    EXPECT_EQ(Zeilen_ausserhalb_des_Jahres(fewo, 2), erwartet);
+    EXPECT_EQ(Zeilen_ausserhalb_des_Jahres(fewo, 3), QList<int>()) << "an empty year";
+}
+
+TEST_F(SaisonTabelle, PruefungNenntNurGeaenderteJahreUndEinZieljahr) {
+    Jahresfenster_sicherstellen(fewo);  // 2025..2045, 2026 in slot 2, 2027 in slot 3
+    // Rows already stored under a wrong year before the input are not asked about again.
+    Zeile(5, 1).Vom = Tag(2020, 1, 1);
+    Zeile(5, 1).Bis = Tag(2020, 2, 1);
+    const Fewo_Saison_Preise_Jahre_Array_Rec_Typ vorher = fewo.PreisGruppe;
+    EXPECT_TRUE(Saisonjahre_pruefen(fewo, vorher).empty());
+
+    // A new apartment's 2027 seasons typed into the 2026 table (with a row holding only a name).
+    Zeile(2, 1).Zeitraum.setzen(u"Vorsaison"_s);
+    Zeile(2, 1).Vom = Tag(2027, 1, 1);
+    Zeile(2, 1).Bis = Tag(2027, 6, 1);
+    Zeile(2, 2).Zeitraum.setzen(u"Hauptsaison"_s);
+    Zeile(2, 2).Vom = Tag(2027, 6, 1);
+    Zeile(2, 2).Bis = Tag(2028, 1, 1);
+    Zeile(2, 4).Zeitraum.setzen(u"Notiz"_s);
+    // The 2028 table (slot 4), changed too, with its rows in 2028: no question.
+    Zeile(4, 1).Vom = Tag(2028, 1, 1);
+    Zeile(4, 1).Bis = Tag(2028, 3, 1);
+    auto befunde = Saisonjahre_pruefen(fewo, vorher);
+    ASSERT_EQ(befunde.size(), 1u);
+    EXPECT_EQ(befunde[0].slot, 2);
+    EXPECT_EQ(befunde[0].jahr, 2026);
+    EXPECT_EQ(befunde[0].zeilen, (QList<int>{1, 2}));
+    EXPECT_EQ(befunde[0].ziel_slot, 3);
+    EXPECT_EQ(befunde[0].ziel_jahr, 2027);
+
+    // A target year that holds rows is never overwritten: then only "store anyway?".
+    Zeile(3, 9).Zeitraum.setzen(u"schon da"_s);
+    befunde = Saisonjahre_pruefen(fewo, vorher);
+    ASSERT_EQ(befunde.size(), 1u);
+    EXPECT_EQ(befunde[0].ziel_slot, 0);
+    Nullen(Zeile(3, 9).Zeitraum);
+
+    // Rows of two other years have no one target.
+    Zeile(2, 3).Vom = Tag(2029, 1, 1);
+    Zeile(2, 3).Bis = Tag(2029, 2, 1);
+    befunde = Saisonjahre_pruefen(fewo, vorher);
+    ASSERT_EQ(befunde.size(), 1u);
+    EXPECT_EQ(befunde[0].zeilen, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(befunde[0].ziel_slot, 0);
+
+    // Nor has a year outside the window.
+    Zeile(2, 3).Vom = 0;
+    Zeile(2, 3).Bis = 0;
+    Zeile(2, 1).Vom = Tag(2050, 1, 1);
+    Zeile(2, 1).Bis = Tag(2050, 6, 1);
+    Zeile(2, 2).Vom = Tag(2050, 6, 1);
+    Zeile(2, 2).Bis = Tag(2051, 1, 1);
+    befunde = Saisonjahre_pruefen(fewo, vorher);
+    ASSERT_EQ(befunde.size(), 1u);
+    EXPECT_EQ(befunde[0].ziel_slot, 0);
+}
+
+TEST(Saisonjahr, Fragen) {
+    Saisonjahr_Befund befund;
+    befund.slot = 2;
+    befund.jahr = 2026;
+    befund.zeilen = {1, 2, 4};
+    befund.ziel_slot = 3;
+    befund.ziel_jahr = 2027;
+    EXPECT_EQ(Saisonjahr_Frage(befund),
+              u"Die Saisonzeiten der Zeilen 1, 2 und 4 liegen im Jahr 2027, stehen aber in der Tabelle für "
+              u"2026!\r\r\nSollen sie in die Tabelle für 2027 übernommen werden?\r\r\n(Nein: in der Tabelle "
+              u"für 2026 speichern, Abbrechen: weiter bearbeiten)"_s);
+    befund.zeilen = {7};
+    befund.ziel_slot = 0;
+    EXPECT_EQ(Saisonjahr_Frage(befund),
+              u"Die Saisonzeiten der Zeile 7 liegen nicht im Jahr 2026, stehen aber in der Tabelle für "
+              u"2026!\r\r\nSollen sie trotzdem so gespeichert werden?\r\r\n(Nein: weiter bearbeiten)"_s);
+}
+
+TEST_F(SaisonTabelle, UmtragenBringtDieZeilenInsZieljahrUndDasJahrZurueck) {
+    Jahresfenster_sicherstellen(fewo);
+    Zeile(2, 6).Zeitraum.setzen(u"alt 2026"_s);
+    Zeile(2, 6).Vom = Tag(2026, 2, 1);
+    Zeile(2, 6).Bis = Tag(2026, 3, 1);
+    const Fewo_Saison_Preise_Jahre_Array_Rec_Typ vorher = fewo.PreisGruppe;
+    const Fewo_JahresPreisgr_Miete_Zeiten_Rec_Typ jahr_2026 = Jahrsatz(fewo, 2);
+
+    Nullen(Zeile(2, 6));
+    Zeile(2, 1).Zeitraum.setzen(u"Sommer"_s);
+    Zeile(2, 1).Vom = Tag(2027, 6, 1);
+    Zeile(2, 1).Bis = Tag(2027, 9, 1);
+    Zeile(2, 1).Preis = 90;
+    Zeile(2, 1).Delta = 15;
+    const Fewo_JahresPreisgr_Miete_Zeiten_Rec_Typ getippt = Jahrsatz(fewo, 2);
+
+    const auto befunde = Saisonjahre_pruefen(fewo, vorher);
+    ASSERT_EQ(befunde.size(), 1u);
+    Saisonzeilen_umtragen(fewo, vorher, befunde[0]);
+
+    EXPECT_EQ(std::memcmp(&Jahrsatz(fewo, 3).PGr, &getippt.PGr, sizeof getippt.PGr), 0);
+    EXPECT_EQ(Jahrsatz(fewo, 3).Jahr, 2027);
+    EXPECT_EQ(std::memcmp(&Jahrsatz(fewo, 2), &jahr_2026, sizeof jahr_2026), 0) << "2026 as before the input";
+    EXPECT_EQ(fewo.PreisGruppe.Akt_PGr_Index, 3);
+    EXPECT_EQ(fewo.PreisGruppe.Akt_PGr_Jahr, 2027);
+    EXPECT_TRUE(Saisonjahre_pruefen(fewo, vorher).empty());
+}
+
 // ------------------------------------------------------------------ editing
 
 TEST(Preisgitter, ZellenVervollstaendigen) {

@@ -165,7 +165,10 @@ void TFewo_Maske::angezeigt() { Fewo_anzeigen(); }
 
 void TFewo_Maske::speichern_druecken() { ui->SB_Fewo_Speichern->click(); }
 
-void TFewo_Maske::anzeigemodus() { Modus_setzen(false); }
+void TFewo_Maske::anzeigemodus() {
+    Saisonjahre_zuruecknehmen();
+    Modus_setzen(false);
+}
 
 // ------------------------------------------------------------------ showing
 
@@ -214,8 +217,6 @@ void TFewo_Maske::Modus_setzen(bool eingabe) {
         l.box->setVisible(eingabe);
         l.label->setVisible(!eingabe);
     }
-    ui->SB_Fewo_PreisGr_Down->setEnabled(!eingabe);
-    ui->SB_Fewo_PreisGr_Up->setEnabled(!eingabe);
 
     const QColor grund = eingabe ? Eingabefeld_Filter::menueleisten_farbe() : hell;
     for (QLineEdit* e : textfelder_) {
@@ -241,6 +242,7 @@ void TFewo_Maske::Eingabe() {
     if (!Fewo_Eingabe_erlaubt(ui->Label_Akt_Rec_FEWO->text(), ui->Label_Fewo_ID->text(), speicher_.fewo()))
         return;
     umgebung_.Eingabemodus_setzen(Maske::FEWO, true);
+    saison_vorher_ = std::make_unique<Fewo_Saison_Preise_Jahre_Array_Rec_Typ>(speicher_.fewo().PreisGruppe);
     Modus_setzen(true);
     ui->Edit_HausName->setFocus();
 }
@@ -256,6 +258,10 @@ void TFewo_Maske::Speichern() {
     for (std::size_t i = 0; i < listenfelder_.size(); ++i)
         Fewo_Listenfelder()[i].wert(fewo) = Listenposition_speichern(listenfelder_[i].box->currentIndex());
     Saisonjahr_speichern(fewo, Gitter_lesen());
+    if (!Saisonjahre_bestaetigen()) {
+        Saisonjahr_zeigen();
+        return;
+    }
 
     if (!speicher_.Satz_speichern(Art_Fewo)) {
         // The mask stays in input mode with everything the user typed.
@@ -263,6 +269,7 @@ void TFewo_Maske::Speichern() {
         return;
     }
     Modus_setzen(false);
+    saison_vorher_.reset();
     listen_.Fewo_Liste_neu();
     Fewo_anzeigen();
     umgebung_.Eingabemodus_setzen(Maske::FEWO, false);
@@ -270,6 +277,7 @@ void TFewo_Maske::Speichern() {
 
 void TFewo_Maske::Abbruch() {
     Gitter_Editor_beenden(false);
+    Saisonjahre_zuruecknehmen();
     Fewo_anzeigen();
     Modus_setzen(false);
     umgebung_.Eingabemodus_setzen(Maske::FEWO, false);
@@ -297,8 +305,41 @@ void TFewo_Maske::Satz_blaettern(bool vor) {
 }
 
 void TFewo_Maske::Jahr_blaettern(int richtung) {
+    if (eingabe_) {
+        // The rows typed so far stay with their year in the working copy.
+        Gitter_Editor_beenden(true);
+        Saisonjahr_speichern(speicher_.fewo(), Gitter_lesen());
+    }
     Jahr_Schritt(speicher_.fewo(), richtung);
     Saisonjahr_zeigen();
+}
+
+bool TFewo_Maske::Saisonjahre_bestaetigen() {
+    if (!saison_vorher_) return true;
+    Haus_Fewo_DatenRec_Typ& fewo = speicher_.fewo();
+    for (const Saisonjahr_Befund& befund : Saisonjahre_pruefen(fewo, *saison_vorher_)) {
+        const QString frage = Saisonjahr_Frage(befund);
+        if (befund.ziel_slot == 0) {
+            if (!Meldungen_aktuell().fragen(frage)) return false;
+            continue;
+        }
+        switch (Meldungen_aktuell().fragen_mit_abbruch(frage)) {
+            case Antwort::Ja:
+                Saisonzeilen_umtragen(fewo, *saison_vorher_, befund);
+                break;
+            case Antwort::Nein:
+                break;
+            case Antwort::Abbrechen:
+                return false;
+        }
+    }
+    return true;
+}
+
+void TFewo_Maske::Saisonjahre_zuruecknehmen() {
+    if (!saison_vorher_) return;
+    speicher_.fewo().PreisGruppe = *saison_vorher_;
+    saison_vorher_.reset();
 }
 
 // ------------------------------------------------------------------ selection list

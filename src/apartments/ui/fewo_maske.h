@@ -60,6 +60,11 @@ private:
     void Auswahl_oeffnen();
     void Auswahl_uebernehmen();
     void Jahr_blaettern(int richtung);
+    // Before storing: asks about changed rows filed under a year their dates do not lie in.
+    // False when the user wants to keep editing.
+    bool Saisonjahre_bestaetigen();
+    // Gives the working copy the season tables it had when input began.
+    void Saisonjahre_zuruecknehmen();
     void Vorlage_speichern();
     void Vorlage_einfuegen();
 
@@ -93,6 +98,9 @@ private:
     QHash<QString, QWidget*> folge_;
     bool eingabe_ = false;
     bool vorlage_gespeichert_ = false;  // for the rest of the program run
+    // The season tables as they were when input began; years stepped through in input mode keep
+    // their rows in the working copy until Save or Cancel.
+    std::unique_ptr<Fewo_Saison_Preise_Jahre_Array_Rec_Typ> saison_vorher_;
 };
 
 }  // namespace bw

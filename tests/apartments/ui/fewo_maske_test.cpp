@@ -170,8 +170,8 @@ TEST_F(FewoMaske, LeereMaskeSpeichertNeueFewoDieSortiertInAllenDreiBoxenErschein
     EXPECT_TRUE(w(u"Label_Titel_E"_s)->isHidden());
     EXPECT_FALSE(w(u"Panel_Fewo_Eingabe"_s)->isHidden());
     EXPECT_TRUE(w(u"Panel_Fewo_Ausgabe"_s)->isHidden());
-    EXPECT_FALSE(w(u"SB_Fewo_PreisGr_Up"_s)->isEnabled());
-    EXPECT_FALSE(w(u"SB_Fewo_PreisGr_Down"_s)->isEnabled());
+    EXPECT_TRUE(w(u"SB_Fewo_PreisGr_Up"_s)->isEnabled()) << "the year can be chosen during input";
+    EXPECT_TRUE(w(u"SB_Fewo_PreisGr_Down"_s)->isEnabled());
 
     QTest::keyClicks(feld(u"Edit_HausName"_s), u"Haus C"_s);
     QTest::keyClicks(feld(u"Edit_FewoName"_s), u"Mit|te"_s);
@@ -501,6 +501,135 @@ TEST_F(FewoMaske, JahrestastenBlaetternDurchDasJahresfenster) {
     EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2025"_s);
     klick(u"SB_Fewo_PreisGr_Down"_s);
     EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2045"_s) << "wraps to the last slot";
+}
+
+TEST_F(FewoMaske, JahrWirdWaehrendDerEingabeGewaehltUndAbbruchNimmtAllesZurueck) {
+    Fewo_anlegen(u"Haus Alt"_s, u"Eins"_s);
+    Tab_oeffnen();  // a new apartment
+    ASSERT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2026"_s);
+    const QStringList z2026 = {u"Winter"_s, u"01.01.2026"_s, u"01.04.2026"_s, u"50,00"_s, u"20,00"_s};
+    const QStringList z2027 = {u"Sommer"_s, u"01.06.2027"_s, u"01.09.2027"_s, u"95,00"_s, u"25,00"_s};
+    const auto tippen = [&](const QStringList& zeile) {
+        for (int c = 0; c < 5; ++c) Zelle(1, c, zeile[c]);
+    };
+    const auto gezeigt = [&] {
+        QStringList zeile;
+        for (int c = 0; c < 5; ++c) zeile << Zelle(1, c);
+        return zeile;
+    };
+
+    // Cancel forgets the rows of every year stepped through.
+    klick(u"SB_Fewo_EingModus"_s);
+    tippen(z2026);
+    klick(u"SB_Fewo_PreisGr_Up"_s);
+    tippen(z2027);
+    klick(u"SB_Fewo_Abbruch"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2026"_s);
+    EXPECT_EQ(Zelle(1, 0), QString());
+    klick(u"SB_Fewo_PreisGr_Up"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2027"_s);
+    EXPECT_EQ(Zelle(1, 0), QString());
+    klick(u"SB_Fewo_PreisGr_Down"_s);
+
+    // Stepping keeps the rows typed in each year, a cell still being edited included.
+    klick(u"SB_Fewo_EingModus"_s);
+    feld(u"Edit_HausName"_s)->setText(u"Haus Neu"_s);
+    tippen(z2026);
+    klick(u"SB_Fewo_PreisGr_Up"_s);
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2027"_s);
+    EXPECT_EQ(Zelle(1, 0), QString()) << "the 2027 table is still empty";
+    tippen(z2027);
+    Zelle_tippen(2, 0, u"Herbst"_s);
+    klick(u"SB_Fewo_PreisGr_Down"_s);
+    EXPECT_EQ(gezeigt(), z2026);
+    klick(u"SB_Fewo_PreisGr_Up"_s);
+    EXPECT_EQ(gezeigt(), z2027);
+    EXPECT_EQ(Zelle(2, 0), u"Herbst"_s);
+    umgebung.meldungen.leeren();
+    klick(u"SB_Fewo_Speichern"_s);
+    EXPECT_FALSE(Eingabemodus());
+    EXPECT_EQ(umgebung.meldungen.texte(), QStringList()) << "every row lies in its year";
+    EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2027"_s);
+
+    ASSERT_EQ(Datei().size(), 3 * Satzgroesse);
+    const auto satz = Satz(2);
+    const auto& j2026 = satz->PreisGruppe.JahrArray[1];
+    const auto& j2027 = satz->PreisGruppe.JahrArray[2];
+    ASSERT_EQ(j2026.Jahr, 2026);
+    ASSERT_EQ(j2027.Jahr, 2027);
+    EXPECT_EQ(j2026.PGr[0].Zeitraum.text(), u"Winter"_s);
+    EXPECT_EQ(j2026.PGr[0].Delta, 20.0);
+    EXPECT_EQ(j2027.PGr[0].Zeitraum.text(), u"Sommer"_s);
+    EXPECT_EQ(j2027.PGr[0].Vom, Tageszahl(QDate(2027, 6, 1)));
+    EXPECT_EQ(j2027.PGr[0].Preis, 95.0);
+    EXPECT_EQ(j2027.PGr[1].Zeitraum.text(), u"Herbst"_s);
+}
+
+TEST_F(FewoMaske, ZeilenEinesAnderenJahresWerdenVorDemSpeichernNachgefragt) {
+    const QString umtragen =
+        u"Die Saisonzeiten der Zeilen 1 und 2 liegen im Jahr 2027, stehen aber in der Tabelle für 2026!\r\r\n"
+        u"Sollen sie in die Tabelle für 2027 übernommen werden?\r\r\n(Nein: in der Tabelle für 2026 "
+        u"speichern, "
+        u"Abbrechen: weiter bearbeiten)"_s;
+    const QString trotzdem =
+        u"Die Saisonzeiten der Zeilen 1 und 2 liegen nicht im Jahr 2026, stehen aber in der Tabelle für 2026!"
+        u"\r\r\nSollen sie trotzdem so gespeichert werden?\r\r\n(Nein: weiter bearbeiten)"_s;
+    const struct {
+        const char* fall;
+        bool zwei_jahre;  // the rows lie in 2027 and 2028: no one year to move them to
+        Antwort antwort;
+        QString frage;
+        int slot;  // where the rows are stored; 0: not stored, still in input mode
+    } faelle[] = {
+        {"übernehmen", false, Antwort::Ja, umtragen, 3},
+        {"wo sie stehen", false, Antwort::Nein, umtragen, 2},
+        {"weiter bearbeiten", false, Antwort::Abbrechen, umtragen, 0},
+        {"trotzdem", true, Antwort::Ja, trotzdem, 2},
+        {"nicht trotzdem", true, Antwort::Nein, trotzdem, 0},
+    };
+    Fewo_anlegen(u"Haus Alt"_s, u"Eins"_s);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const qint64 groesse = Datei().size();
+        Tab_oeffnen();  // a new apartment, 2026 shown
+        klick(u"SB_Fewo_EingModus"_s);
+        feld(u"Edit_HausName"_s)->setText(QString::fromUtf8(f.fall));
+        const QStringList z1 = {u"Vorsaison"_s, u"01.01.2027"_s, u"01.06.2027"_s, u"60,00"_s, u"40,00"_s};
+        const QStringList z2 = {u"Hauptsaison"_s, f.zwei_jahre ? u"01.06.2028"_s : u"01.06.2027"_s,
+                                f.zwei_jahre ? u"01.01.2029"_s : u"01.01.2028"_s, u"90,00"_s, u"40,00"_s};
+        for (int c = 0; c < 5; ++c) {
+            Zelle(1, c, z1[c]);
+            Zelle(2, c, z2[c]);
+        }
+        umgebung.meldungen.leeren();
+        if (f.zwei_jahre)
+            umgebung.meldungen.antworten << (f.antwort == Antwort::Ja);
+        else
+            umgebung.meldungen.antworten_mit_abbruch << f.antwort;
+        klick(u"SB_Fewo_Speichern"_s);
+
+        EXPECT_EQ(umgebung.meldungen.texte(), QStringList{f.frage});
+        if (f.slot == 0) {
+            EXPECT_TRUE(Eingabemodus());
+            EXPECT_EQ(Datei().size(), groesse) << "nothing stored";
+            EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), u"2026"_s);
+            EXPECT_EQ(Zelle(2, 0), u"Hauptsaison"_s) << "the input stays";
+            klick(u"SB_Fewo_Abbruch"_s);
+            continue;
+        }
+        EXPECT_FALSE(Eingabemodus());
+        ASSERT_EQ(Datei().size(), groesse + Satzgroesse);
+        const auto satz = Satz(static_cast<int>(groesse / Satzgroesse));
+        EXPECT_EQ(satz->Fewo.HausName.text(), QString::fromUtf8(f.fall));
+        const int anderer = f.slot == 2 ? 3 : 2;
+        const auto& jahr = satz->PreisGruppe.JahrArray[f.slot - 1];
+        EXPECT_EQ(jahr.PGr[0].Vom, Tageszahl(QDate(2027, 1, 1)));
+        EXPECT_EQ(jahr.PGr[1].Zeitraum.text(), u"Hauptsaison"_s);
+        EXPECT_EQ(jahr.PGr[1].Delta, 40.0);
+        EXPECT_EQ(satz->PreisGruppe.JahrArray[anderer - 1].PGr[0].Vom, 0.0) << "the other year stays empty";
+        EXPECT_EQ(text(u"Label_Fewo_Saison_Jahr"_s), QString::number(2024 + f.slot))
+            << "the year stored is shown";
+    }
 }
 
 TEST_F(FewoMaske, HilfeErscheintAnDerPositionDesHauptfensters) {
