@@ -1,6 +1,7 @@
 #include "bookings/gast_maske_logik.h"
 
 #include <QHash>
+#include <cmath>
 
 #include "bookings/buchungsbetraege.h"
 #include "text/anreden.h"
@@ -290,11 +291,19 @@ Berechnungsanzeige Gespeicherte_Berechnung(const Mietzeit_Typ& buchung) {
     }
     anzeige[u"Label_Naechte_Ges"_s] = QString::number(naechte);
     anzeige[u"Label_Ber_TeilMiete"_s] = Mietbetrag_Text(teilmiete);
-    anzeige[u"Label_Ber_SummeMiete"_s] = Mietbetrag_Text(teilmiete + buchung.Diff_1te_Nacht);
     QString diff = buchung.Diff_1te_Nacht_Str.text();
     if (diff.isEmpty() && !buchung.Saison_1.text().isEmpty()) diff = u"0,00"_s;
     anzeige[u"Label_Diff_1te_Nacht"_s] = diff;
+    // The sum adds exactly the lines shown; a surcharge the booking's amounts do not carry says so.
+    const double zuschlag = Betrag_als_Zahl(diff);
+    anzeige[u"Label_Ber_SummeMiete"_s] = Mietbetrag_Text(teilmiete + zuschlag);
+    const bool uebernommen = diff.isEmpty() || std::fabs(zuschlag - buchung.Diff_1te_Nacht) < 0.005;
+    anzeige[u"Label_Plus"_s] = diff.isEmpty() ? QString() : Plus_Beschriftung(uebernommen);
     return anzeige;
+}
+
+QString Plus_Beschriftung(bool uebernommen) {
+    return uebernommen ? u"+ 1. Nacht:"_s : u"+ 1. Nacht (nicht übernommen):"_s;
 }
 
 bool Plus_sichtbar(const Berechnungsanzeige& anzeige) {

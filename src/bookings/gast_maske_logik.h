@@ -75,8 +75,13 @@ Fewo_Beschriftung Fewo_Beschriftung_unbekannt(qint32 key);
 // ------------------------------------------------------------------ computation panel
 
 // The panel's texts from the season lines stored with a booking: the four lines, the night
-// total, the partial rent, the sum with the first-night surcharge and the surcharge itself.
+// total, the partial rent, the surcharge line and the sum of partial rent and that line (so the
+// panel adds up), and the caption `Label_Plus` (empty without a surcharge line), which says when
+// the booking's own first-night amount is not the surcharge shown.
 Berechnungsanzeige Gespeicherte_Berechnung(const Mietzeit_Typ& buchung);
+// Caption of the surcharge line: "+ 1. Nacht:", or "+ 1. Nacht (nicht übernommen):" when the
+// booking's amounts do not carry the surcharge shown.
+QString Plus_Beschriftung(bool uebernommen);
 // `Label_Plus` is shown only beside a surcharge text.
 bool Plus_sichtbar(const Berechnungsanzeige& anzeige);
 // Stores the panel's four season lines and the surcharge text, cut to the record's capacities.

@@ -181,7 +181,54 @@ TEST(GastMaskeLogik, BerechnungAusDenGespeichertenTexten) {
     EXPECT_EQ(Gespeicherte_Berechnung(b)[u"Label_Diff_1te_Nacht"_s], u"0,00"_s);
     const Berechnungsanzeige leer = Gespeicherte_Berechnung(Buchung(*gast, 2));
     EXPECT_EQ(leer[u"Label_Diff_1te_Nacht"_s], QString());
+    EXPECT_EQ(leer[u"Label_Plus"_s], QString());
     EXPECT_FALSE(Plus_sichtbar(leer));
+}
+
+// The panel's sum is partial rent plus the surcharge line it shows, whatever the booking's own
+// first-night amount; the caption says when that amount is not the surcharge shown.
+TEST(GastMaskeLogik, BerechnungSummeIstDieSummeDerGezeigtenZeilen) {
+    struct Fall {
+        const char* name;
+        QString zuschlag_text;  // stored surcharge line
+        double zuschlag;        // the booking's first-night amount
+        QString diff;
+        QString summe;
+        QString plus;
+    };
+    const QString mit = u"+ 1. Nacht:"_s;
+    const QString ohne = u"+ 1. Nacht (nicht übernommen):"_s;
+    const Fall faelle[] = {
+        {"übernommen", u"40,00"_s, 40, u"40,00"_s, u"770,00"_s, mit},
+        {"nicht übernommen", u"40,00"_s, 0, u"40,00"_s, u"770,00"_s, ohne},
+        {"anderer Betrag", u"40,00"_s, 30, u"40,00"_s, u"770,00"_s, ohne},
+        {"Tausenderpunkt", u"1.040,00"_s, 1040, u"1.040,00"_s, u"1.770,00"_s, mit},
+        {"ohne Zuschlagtext", QString(), 25, u"0,00"_s, u"730,00"_s, ohne},
+        {"ohne beides", QString(), 0, u"0,00"_s, u"730,00"_s, mit},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto gast = Leerer_Gast();
+        Mietzeit_Typ& b = Buchung(*gast, 1);
+        Berechnungsanzeige panel;
+        panel[u"Label_Saison_A"_s] = u"Vorsaison"_s;
+        panel[u"Label_Naechte_A"_s] = u"5"_s;
+        panel[u"Label_Preis_A"_s] = u"400,00"_s;
+        panel[u"Label_Saison_B"_s] = u"Hauptsaison"_s;
+        panel[u"Label_Naechte_B"_s] = u"3"_s;
+        panel[u"Label_Preis_B"_s] = u"330,00"_s;
+        panel[u"Label_Diff_1te_Nacht"_s] = f.zuschlag_text;
+        Berechnung_speichern(b, panel);
+        b.Diff_1te_Nacht = f.zuschlag;
+
+        const Berechnungsanzeige a = Gespeicherte_Berechnung(b);
+        EXPECT_EQ(a[u"Label_Ber_TeilMiete"_s], u"730,00"_s);
+        EXPECT_EQ(a[u"Label_Diff_1te_Nacht"_s], f.diff);
+        EXPECT_EQ(a[u"Label_Ber_SummeMiete"_s], f.summe);
+        EXPECT_EQ(a[u"Label_Plus"_s], f.plus);
+        EXPECT_EQ(Gast_Anzeigetexte(*gast, 1, MwSt_Typ{})[u"Label_Ber_SummeMiete"_s], f.summe)
+            << "the serial letter shows what the mask shows";
+    }
 }
 
 TEST(GastMaskeLogik, EingabeNurWennDieMaskeDieArbeitskopieZeigt) {

@@ -300,6 +300,8 @@ void TGast_Maske::SB_Gast_KarteiblattClick() {
 void TGast_Maske::Berechnung_zeigen(const Berechnungsanzeige& anzeige) {
     for (auto it = anzeige.begin(); it != anzeige.end(); ++it)
         Kind<QLabel>(this, it.key())->setText(it.value());
+    // A fresh computation is not yet compared with the booking's amounts.
+    if (!anzeige.contains(u"Label_Plus"_s)) ui->Label_Plus->setText(Plus_Beschriftung(true));
     ui->Label_Plus->setVisible(Plus_sichtbar(anzeige));
 }
 

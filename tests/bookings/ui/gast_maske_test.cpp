@@ -444,6 +444,53 @@ TEST_F(GastMaske, LetzteBenutzteBuchungUndLeereZwischenbuchung) {
     EXPECT_EQ(Buchung(*Gast_in_Datei(1), 3).BStatus, 8);
 }
 
+// A stored computation whose surcharge the booking's amounts left out: the panel adds up and says so.
+TEST_F(GastMaske, BerechnungsfeldSummiertDieGezeigtenZeilen) {
+    Dateien_anlegen({});
+    auto gast = std::make_unique<KundenDaten_Typ>();
+    std::memset(gast.get(), 0, sizeof(KundenDaten_Typ));
+    gast->RecNr_Akt = 1;
+    gast->Gast__Key = 4711;
+    gast->Adr.Name.setzen(u"Berg"_s);
+    Mietzeit_Typ& b = Buchung(*gast, 1);
+    b.Anreise = Tag(2026, 7, 1);
+    b.ABreise = Tag(2026, 7, 8);
+    b.Saison_1.setzen(u"Hauptsaison"_s);
+    b.S_Naechte_1.setzen(u"7"_s);
+    b.S_EPreis_1.setzen(u"110,00"_s);
+    b.S_GesPreis_1.setzen(u"770,00"_s);
+    b.Diff_1te_Nacht_Str.setzen(u"40,00"_s);
+    b.Teilmiete = 770;
+    b.Diff_1te_Nacht = 0;  // the surcharge was not taken into the amounts
+    test::Datei_schreiben(umgebung.host(test::Gast_Pfad()), test::Gast_Kopf() + test::Bytes(*gast));
+    Maske_bauen();
+    klick(u"SB_Gast_Rec_Anfang"_s);
+
+    EXPECT_EQ(text(u"Label_Ber_TeilMiete"_s), u"770,00"_s);
+    EXPECT_EQ(text(u"Label_Diff_1te_Nacht"_s), u"40,00"_s);
+    EXPECT_EQ(text(u"Label_Ber_SummeMiete"_s), u"810,00"_s);
+    EXPECT_EQ(text(u"Label_Plus"_s), u"+ 1. Nacht (nicht übernommen):"_s);
+    EXPECT_TRUE(w(u"Label_Plus"_s)->isVisibleTo(maske_.get()));
+
+    // Taken over, the caption is the plain one again.
+    klick(u"SB_Gast_EingModus"_s);
+    setzen(u"Edit_K_Diff_1te_Nacht"_s, u"40,00"_s);
+    klick(u"SB_Gast_Speichern"_s);
+    EXPECT_EQ(Buchung(*Gast_in_Datei(1), 1).Diff_1te_Nacht, 40.0);
+    EXPECT_EQ(text(u"Label_Ber_SummeMiete"_s), u"810,00"_s);
+    EXPECT_EQ(text(u"Label_Plus"_s), u"+ 1. Nacht:"_s);
+
+    // A cleared computation is not compared with the booking.
+    Buchung(*gast, 1).Diff_1te_Nacht = 0;
+    test::Datei_schreiben(umgebung.host(test::Gast_Pfad()), test::Gast_Kopf() + test::Bytes(*gast));
+    klick(u"SB_Gast_Rec_Anfang"_s);
+    ASSERT_EQ(text(u"Label_Plus"_s), u"+ 1. Nacht (nicht übernommen):"_s);
+    klick(u"SB_Gast_EingModus"_s);
+    klick(u"SB_Gast_Berechnungen_Del"_s);
+    EXPECT_EQ(text(u"Label_Diff_1te_Nacht"_s), u"--,-"_s);
+    EXPECT_EQ(text(u"Label_Plus"_s), u"+ 1. Nacht:"_s);
+}
+
 TEST_F(GastMaske, AusgeschalteteMaskeNimmtNeuenGastAuf) {
     Dateien_anlegen({u"A"_s});
     Maske_bauen();
