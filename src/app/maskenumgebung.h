@@ -35,6 +35,9 @@ public:
     virtual void Meldung_zeigen(int links, int oben, Farbe grund, const QString& titel, Farbe textfarbe,
                                 const QString& text) = 0;
     virtual void Meldung_schliessen() = 0;
+    // Brings the settings tab to the front, e.g. to enter a missing spa-tax table. It happens
+    // after the event being handled, so that a dialog or question open now closes first.
+    virtual void Vorgaben_zeigen() = 0;
 };
 
 }  // namespace bw

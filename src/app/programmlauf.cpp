@@ -9,6 +9,7 @@
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "spatax/kurtaxe.h"
 #include "storage/datensperre.h"
 #include "storage/record_file.h"
 #include "storage/speicher.h"
@@ -159,6 +160,9 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* d
     }
     if (!geladen) {
         QString hinweis = Standardvorgaben_Hinweis(vorgabendatei);
+        // The standard spa-tax tables end years ago: the current year has to be entered.
+        const QString kurjahr = Programmstart_Hinweis_Kurjahr(speicher.system().Kurtaxe, Heute().year());
+        if (!kurjahr.isEmpty()) hinweis += QStringLiteral("\r\r\r\n") + kurjahr;
         if (z.keine_datei())
             hinweis += QStringLiteral("\r\r\n") + z.grund +
                        QStringLiteral(" Die Vorgabendatei wird beim Beenden nicht überschrieben.");

@@ -52,6 +52,30 @@ QList<Gueltiger_Abschnitt> Gueltige_Abschnitte(const Kurtaxe_Vorgabe_Array_Typ& 
     return aus;
 }
 
+// "2027", "2026 und 2027", "2014 bis 2019", "2014 bis 2016 und 2019": runs of consecutive years.
+QString Jahre_Text(QList<int> jahre) {
+    std::sort(jahre.begin(), jahre.end());
+    jahre.erase(std::unique(jahre.begin(), jahre.end()), jahre.end());
+    QStringList teile;
+    for (qsizetype i = 0; i < jahre.size();) {
+        qsizetype j = i;
+        while (j + 1 < jahre.size() && jahre[j + 1] == jahre[j] + 1) ++j;
+        if (j - i >= 2)
+            teile << u"%1 bis %2"_s.arg(jahre[i]).arg(jahre[j]);
+        else
+            for (qsizetype k = i; k <= j; ++k) teile << QString::number(jahre[k]);
+        i = j + 1;
+    }
+    if (teile.size() <= 1) return teile.join(QString());
+    const QString letzter = teile.takeLast();
+    return teile.join(u", "_s) + u" und "_s + letzter;
+}
+
+// "Für das Jahr 2027 gibt es" / "Für die Jahre 2026 und 2027 gibt es".
+QString Fuer_Jahre(const QList<int>& jahre) {
+    return (jahre.size() == 1 ? u"Für das Jahr "_s : u"Für die Jahre "_s) + Jahre_Text(jahre);
+}
+
 }  // namespace
 
 QStringList Kurgitter_Kopf() {
@@ -337,6 +361,61 @@ QString Kurgruppe_Zeile(const Kurtaxe_Jahresdaten_Typ& jahr, int gruppe) {
 
 QString Kurgruppe_Ueberschrift(const Kurtaxe_Jahresdaten_Typ& jahr) {
     return u"Gruppeninformation ( "_s + jahr.Jahr.text() + u" ) "_s;
+}
+
+bool Kurjahr_vorhanden(const Kurtaxe_Vorgabe_Array_Typ& tabelle, int jahr) {
+    const QString text = QString::number(jahr);
+    const QList<Gueltiger_Abschnitt> abschnitte = Gueltige_Abschnitte(tabelle);
+    return std::any_of(abschnitte.begin(), abschnitte.end(), [&](const Gueltiger_Abschnitt& a) {
+        return Kurjahr(tabelle, a.jahr_nr).Jahr.text() == text;
+    });
+}
+
+QList<int> Kurjahre_ohne_Tabelle(const Kurtaxe_Vorgabe_Array_Typ& tabelle, const QString& anreise,
+                                 const QString& abreise) {
+    bool ok_an = false;
+    bool ok_ab = false;
+    const double an = std::trunc(Datum_als_Zahl(anreise, &ok_an));
+    const double ab = std::trunc(Datum_als_Zahl(abreise, &ok_ab));
+    QList<int> fehlen;
+    if (!ok_an || !ok_ab) return fehlen;
+    const double erste = std::min(an, ab);
+    // The last night is the day before departure.
+    const double letzte = std::max(erste, std::max(an, ab) - 1);
+    for (int jahr = Jahr_Zahl(erste); jahr <= Jahr_Zahl(letzte); ++jahr)
+        if (!Kurjahr_vorhanden(tabelle, jahr)) fehlen << jahr;
+    return fehlen;
+}
+
+QString Hinweis_Kurjahre_fehlen(const QList<int>& jahre) {
+    if (jahre.isEmpty()) return {};
+    return Fuer_Jahre(jahre) + u" gibt es keine Kurbeitragstabelle! Die Nächte "_s +
+           (jahre.size() == 1 ? u"dieses Jahres"_s : u"dieser Jahre"_s) +
+           u" werden mit 0,00 EUR berechnet."_s;
+}
+
+QString Frage_Kurjahre_fehlen(const QList<int>& jahre) {
+    return Meldung_zusammensetzen(
+        Fuer_Jahre(jahre) + u" gibt es keine Kurbeitragstabelle!"_s,
+        u"Der Kurbeitragsrechner berechnet die Nächte "_s +
+            (jahre.size() == 1 ? u"dieses Jahres"_s : u"dieser Jahre"_s) + u" mit 0,00 EUR."_s,
+        u"Sollen die Kurbeiträge jetzt im Bereich \"VORGABEN\" eingetragen werden?"_s);
+}
+
+QString Programmstart_Hinweis_Kurjahr(const Kurtaxe_Vorgabe_Array_Typ& tabelle, int jahr) {
+    if (Kurjahr_vorhanden(tabelle, jahr)) return {};
+    QList<int> vorhanden;
+    for (int j = 1; j <= Kur_Jahre; ++j) {
+        bool ok = false;
+        const int wert = Kurjahr(tabelle, j).Jahr.text().toInt(&ok);
+        if (ok && Kurjahr_vorhanden(tabelle, wert)) vorhanden << wert;
+    }
+    QString text =
+        u"Kurbeiträge:   Für das aktuelle Jahr %1 ist noch keine Kurbeitragstabelle eingetragen"_s.arg(jahr);
+    if (!vorhanden.isEmpty()) text += u" (vorhanden: "_s + Jahre_Text(vorhanden) + u')';
+    return text +
+           u". Bitte tragen Sie die Kurbeiträge für %1 im Bereich \"VORGABEN\" ein, sonst "
+           u"berechnet der Kurbeitragsrechner 0,00 EUR!"_s.arg(jahr);
 }
 
 QString Kurbeitrag_Hilfetext(const Kurtaxe_Jahresdaten_Typ& jahr) {

@@ -138,6 +138,22 @@ int Kuranzahl_Schritt(const QString& text, int richtung);
 QString Kurgruppe_Zeile(const Kurtaxe_Jahresdaten_Typ& jahr, int gruppe);
 QString Kurgruppe_Ueberschrift(const Kurtaxe_Jahresdaten_Typ& jahr);
 
+// ------------------------------------------------------------------ years without a table
+
+// A year has a table when a year record carries its year text and at least one section with
+// two valid dates.
+bool Kurjahr_vorhanden(const Kurtaxe_Vorgabe_Array_Typ& tabelle, int jahr);
+// The years of the nights from arrival to departure (the arrival's year for a stay without
+// nights) that have no table, ascending; empty when a date is invalid.
+QList<int> Kurjahre_ohne_Tabelle(const Kurtaxe_Vorgabe_Array_Typ& tabelle, const QString& anreise,
+                                 const QString& abreise);
+// The calculator's notice about such years; empty for none.
+QString Hinweis_Kurjahre_fehlen(const QList<int>& jahre);
+// The guest mask's question before the calculator opens: Yes goes to the settings.
+QString Frage_Kurjahre_fehlen(const QList<int>& jahre);
+// Paragraph of the notice at the first start when year `jahr` has no table; empty otherwise.
+QString Programmstart_Hinweis_Kurjahr(const Kurtaxe_Vorgabe_Array_Typ& tabelle, int jahr);
+
 // Text of the help window for one year record.
 QString Kurbeitrag_Hilfetext(const Kurtaxe_Jahresdaten_Typ& jahr);
 

@@ -23,6 +23,14 @@ TEST(Programmlauf, StartOhneDateienUndEndeMitFremdenWahrheitswerten) {
     Programm_starten(s);
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
     EXPECT_TRUE(umgebung.meldungen.texte()[0].contains(u"Hinweis Standardvorgaben"_s));
+    // The standard spa-tax tables end in 2019: the notice asks for the current year's.
+    EXPECT_TRUE(umgebung.meldungen.texte()[0].endsWith(
+        u"Dieses gilt auch für die Ferienwohnungendatei!\r\r\r\nKurbeiträge:   Für das aktuelle Jahr 2026 "
+        u"ist "
+        u"noch keine Kurbeitragstabelle eingetragen (vorhanden: 2014 bis 2019). Bitte tragen Sie die "
+        u"Kurbeiträge "
+        u"für 2026 im Bereich \"VORGABEN\" ein, sonst berechnet der Kurbeitragsrechner 0,00 EUR!"_s))
+        << umgebung.meldungen.texte()[0].toStdString();
     EXPECT_EQ(s.drucker().Gueltig, 1);
 
     // A foreign byte 2 in an option is written back as 1.

@@ -203,6 +203,74 @@ TEST_F(Kurtaxe, RechnerOeffnenSetztDatenAnzahlenUndJahr) {
     EXPECT_EQ(s.gespeichert, u"12,50"_s);
 }
 
+// ------------------------------------------------------------------ years without a table
+
+TEST_F(Kurtaxe, JahreOhneTabelleDesAufenthalts) {
+    struct Fall {
+        QString an;
+        QString ab;
+        QList<int> fehlen;
+    };
+    const Fall faelle[] = {
+        {u"01.07.2019"_s, u"08.07.2019"_s, {}},
+        {u"01.07.2027"_s, u"08.07.2027"_s, {2027}},
+        {u"28.12.2019"_s, u"03.01.2020"_s, {2020}},
+        {u"30.12.2019"_s, u"01.01.2020"_s, {}},  // the departure day is no night
+        {u"28.12.2026"_s, u"03.01.2028"_s, {2026, 2027, 2028}},
+        {u"05.05.2027"_s, u"05.05.2027"_s, {2027}},  // no nights: the arrival's year
+        {u"08.07.2027"_s, u"01.07.2027"_s, {2027}},  // exchanged dates
+        {u"31.12.2013"_s, u"02.01.2014"_s, {2013}},
+        {QString(), u"08.07.2027"_s, {}},  // the calculator asks for dates itself
+        {u"32.01.2027"_s, u"08.07.2027"_s, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE((f.an + u'-' + f.ab).toStdString());
+        EXPECT_EQ(Kurjahre_ohne_Tabelle(tabelle(), f.an, f.ab), f.fehlen);
+    }
+
+    // A year record with the year text but without a section is no table yet.
+    Kurtaxe_Jahresdaten_Typ& satz = tabelle().Jahresdaten[7];
+    satz.Jahr.setzen(u"2027"_s);
+    EXPECT_FALSE(Kurjahr_vorhanden(tabelle(), 2027));
+    satz.Abschnitt[2].Datum_Von.setzen(u"01.01.2027"_s);
+    satz.Abschnitt[2].Datum_Bis.setzen(u"31.12.2027"_s);
+    EXPECT_TRUE(Kurjahr_vorhanden(tabelle(), 2027));
+    EXPECT_EQ(Kurjahre_ohne_Tabelle(tabelle(), u"28.12.2026"_s, u"03.01.2028"_s), (QList<int>{2026, 2028}));
+}
+
+TEST_F(Kurtaxe, TexteZuFehlendenJahren) {
+    EXPECT_EQ(Hinweis_Kurjahre_fehlen({}), QString());
+    EXPECT_EQ(
+        Hinweis_Kurjahre_fehlen({2027}),
+        u"Für das Jahr 2027 gibt es keine Kurbeitragstabelle! Die Nächte dieses Jahres werden mit 0,00 EUR "
+        u"berechnet."_s);
+    EXPECT_EQ(
+        Hinweis_Kurjahre_fehlen({2026, 2027, 2028}),
+        u"Für die Jahre 2026 bis 2028 gibt es keine Kurbeitragstabelle! Die Nächte dieser Jahre werden mit "
+        u"0,00 EUR berechnet."_s);
+    EXPECT_EQ(Frage_Kurjahre_fehlen({2026, 2027}),
+              u"Für die Jahre 2026 und 2027 gibt es keine Kurbeitragstabelle!\r\r\nDer Kurbeitragsrechner "
+              u"berechnet die Nächte dieser Jahre mit 0,00 EUR.\r\r\nSollen die Kurbeiträge jetzt im Bereich "
+              u"\"VORGABEN\" eingetragen werden?"_s);
+
+    EXPECT_EQ(
+        Programmstart_Hinweis_Kurjahr(tabelle(), 2026),
+        u"Kurbeiträge:   Für das aktuelle Jahr 2026 ist noch keine Kurbeitragstabelle eingetragen "
+        u"(vorhanden: 2014 bis 2019). Bitte tragen Sie die Kurbeiträge für 2026 im Bereich \"VORGABEN\" "
+        u"ein, sonst berechnet der Kurbeitragsrechner 0,00 EUR!"_s);
+    EXPECT_EQ(Programmstart_Hinweis_Kurjahr(tabelle(), 2017), QString());
+    // Years that are no run of three are listed one by one.
+    Nullen(tabelle().Jahresdaten[3]);  // 2017
+    Nullen(tabelle().Jahresdaten[4]);  // 2018
+    EXPECT_TRUE(
+        Programmstart_Hinweis_Kurjahr(tabelle(), 2026).contains(u"(vorhanden: 2014 bis 2016 und 2019)"_s));
+    Nullen(tabelle().Jahresdaten[2]);  // 2016
+    EXPECT_TRUE(
+        Programmstart_Hinweis_Kurjahr(tabelle(), 2026).contains(u"(vorhanden: 2014, 2015 und 2019)"_s));
+    Nullen(tabelle());
+    EXPECT_TRUE(Programmstart_Hinweis_Kurjahr(tabelle(), 2026).contains(u"eingetragen. Bitte"_s));
+}
+
 TEST(Kuranzahl, SchrittNichtUnterNullUndNichtZahlWirdNull) {
     EXPECT_EQ(Kuranzahl_Schritt(u"2"_s, -1), 1);
     EXPECT_EQ(Kuranzahl_Schritt(u"2"_s, +1), 3);

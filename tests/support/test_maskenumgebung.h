@@ -19,10 +19,12 @@ public:
         meldungen << titel + QLatin1Char('|') + text;
     }
     void Meldung_schliessen() override { meldungen << QStringLiteral("geschlossen"); }
+    void Vorgaben_zeigen() override { ++vorgaben_gezeigt; }
 
     Eingabemodi modi;
     bool rot = false;  // the colour the main window would show
     QStringList meldungen;
+    int vorgaben_gezeigt = 0;  // calls of Vorgaben_zeigen
 };
 
 }  // namespace bw::test

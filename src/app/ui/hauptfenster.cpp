@@ -94,6 +94,7 @@ TForm1::TForm1(Speicher& speicher, Listen_Dienst& listen, QWidget* eltern)
     };
     filterdialog_ = new TForm_Filter(filter_, listen_.listen(), std::move(anbindung), this);
     kurbeitragsrechner_ = new TForm3(speicher_.system().Kurtaxe, this);
+    kurbeitragsrechner_->Vorgaben_anbinden([this] { Vorgaben_zeigen(); });
     // The holiday table starts with its dialog: the default table, and a holiday file that is
     // missing is created now.
     ferien_tabelle_ = std::make_unique<Ferien_Tabelle>(speicher_);
@@ -318,6 +319,10 @@ void TForm1::Meldung_zeigen(int links, int oben, Farbe grund, const QString& tit
 }
 
 void TForm1::Meldung_schliessen() { meldungsfeld_->schliessen(); }
+
+void TForm1::Vorgaben_zeigen() {
+    QTimer::singleShot(0, this, [this] { reiter_->setCurrentIndex(Reiter_Vorgaben); });
+}
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
     auto* feld = qobject_cast<QLineEdit*>(objekt);

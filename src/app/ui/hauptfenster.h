@@ -62,6 +62,7 @@ public:
     void Meldung_zeigen(int links, int oben, Farbe grund, const QString& titel, Farbe textfarbe,
                         const QString& text) override;
     void Meldung_schliessen() override;
+    void Vorgaben_zeigen() override;
 
     bool Eingabefarbe_sichtbar() const;
     static QColor Eingabefarbe() { return QColor(255, 0, 0); }

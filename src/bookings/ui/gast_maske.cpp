@@ -19,6 +19,7 @@
 #include "platform/ui/qt_drucker.h"
 #include "printing/karteikarte.h"
 #include "protocol/protokoll_schreiber.h"
+#include "spatax/kurtaxe.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -509,14 +510,26 @@ void TGast_Maske::SB_Gast_Berechnungen_neuClick() {
 void TGast_Maske::SB_Gast_Berechnungen_DelClick() { Berechnung_zeigen(berechnung_.Berechnung_loeschen()); }
 
 void TGast_Maske::SB_Kurt_RechnerClick() {
+    zu_vorgaben_ = false;
     if (eingabe_) {
         ui->Edit_K_Kurtaxe->setFocus();
         ++betreten_;  // the proposal runs here, not deferred
         Vorschlagen(ui->Edit_K_Kurtaxe);
     }
+    if (zu_vorgaben_) return;
     // Once more for a look at the computation; this result is not taken over.
     QString ergebnis;
     Kurbeitrag_rechnen(ergebnis);
+}
+
+bool TGast_Maske::Kurtabelle_pruefen() {
+    if (!rechner_) return true;
+    const QList<int> fehlen = Kurjahre_ohne_Tabelle(speicher_.system().Kurtaxe, ui->Edit_K_An_Reise->text(),
+                                                    ui->Edit_K_Ab_Reise->text());
+    if (fehlen.isEmpty() || !Ja_Nein_Frage(Frage_Kurjahre_fehlen(fehlen))) return true;
+    zu_vorgaben_ = true;
+    umgebung_.Vorgaben_zeigen();
+    return false;
 }
 
 // ------------------------------------------------------------------ selection list
@@ -624,11 +637,14 @@ QString TGast_Maske::Teilmiete_Vorschlag() {
 
 bool TGast_Maske::Kurbeitrag_rechnen(QString& ergebnis) {
     if (!rechner_) return false;
-    return rechner_->ShowModal_Rechner_Kurtaxe(
+    // False when the calculator was left for the settings.
+    const bool bestaetigt = rechner_->ShowModal_Rechner_Kurtaxe(
         ergebnis, ui->Edit_K_An_Reise->text(), ui->Edit_K_Ab_Reise->text(), ui->Edit_K_Kurtaxe->text(),
         ui->Ed_AnzKurbGr_A_Erw->text(), ui->Ed_AnzKurbGr_B_Kind->text(), ui->Ed_AnzKurbGr_C_Erm->text(),
         ui->Ed_AnzKurbGr_D->text(), ui->Ed_AnzKurbGr_E->text(), ui->Ed_AnzKurbGr_F->text(),
         ui->Ed_AnzKurbGr_G->text(), umgebung_.Fensterposition());
+    if (!bestaetigt) zu_vorgaben_ = true;
+    return bestaetigt;
 }
 
 void TGast_Maske::Rabatt_zurueckrechnen() {
@@ -659,6 +675,7 @@ void TGast_Maske::Vorschlagen(QLineEdit* feld) {
     } else if (feld == ui->Edit_K_GesMiete_incl_Rabatt) {
         Betrag_vorschlagen(feld, GesMiete_Vorschlag(Betraege()), Beschriftung_GesMiete());
     } else if (feld == ui->Edit_K_Kurtaxe) {
+        if (!Kurtabelle_pruefen()) return;
         QString ergebnis;
         if (Kurbeitrag_rechnen(ergebnis)) Betrag_vorschlagen(feld, ergebnis, Beschriftung_Kurbeitrag());
     } else if (feld == ui->Edit_K_Gesamtkosten) {

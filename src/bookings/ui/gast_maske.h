@@ -79,6 +79,9 @@ private:
     void Buchung_blaettern(int richtung);
     void SB_Gast_Berechnungen_neuClick();
     void SB_Gast_Berechnungen_DelClick();
+    // Before a spa-tax proposal: names the years of the stay without a table and offers the
+    // settings; false when the user goes there.
+    bool Kurtabelle_pruefen();
     void SB_Kurt_RechnerClick();
 
     // Showing.
@@ -115,6 +118,7 @@ private:
     Maskenumgebung& umgebung_;
     Saisonberechnung& berechnung_;
     TForm3* rechner_;
+    bool zu_vorgaben_ = false;  // the user left for the settings to enter a spa-tax table
     std::unique_ptr<Ui::TGast_Maske> ui;
     std::unique_ptr<Protokoll_Schreiber> protokoll_;
 

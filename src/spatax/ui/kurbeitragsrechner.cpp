@@ -69,10 +69,18 @@ TForm3::TForm3(Kurtaxe_Vorgabe_Array_Typ& tabelle, QWidget* parent)
     connect(ui->SB_KurlistenJahr_Up, &QToolButton::clicked, this, [this] { Jahr_blaettern(+1); });
     connect(ui->SB_Beitragsrechner_Rechnen, &QToolButton::clicked, this, &TForm3::Berechnen);
     connect(ui->BitBtn_Close, &QPushButton::clicked, this, &TForm3::Schliessen);
+    connect(ui->SB_Kurjahr_Vorgaben, &QPushButton::clicked, this, [this] {
+        zu_vorgaben_ = true;
+        QDialog::accept();
+    });
+    QPalette warnung = ui->Label_Kurjahr_fehlt->palette();
+    warnung.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    ui->Label_Kurjahr_fehlt->setPalette(warnung);
     connect(ui->BitBtn_Help, &QPushButton::clicked, this,
             [this] { hilfe_->ShowModal_Help_Kurbeitrag(pos() + QPoint(40, 40), tabelle_); });
 
     Jahr_zeigen();
+    Kurjahre_pruefen();
 }
 
 TForm3::~TForm3() = default;
@@ -135,9 +143,11 @@ bool TForm3::ShowModal_Rechner_Kurtaxe(QString& KurBeitrag, const QString& An_Re
 
     move(position + QPoint(80, 40));
     ui->Edit_ANreise->setFocus();
+    zu_vorgaben_ = false;
     exec();
     KurBeitrag = GesamtKurbeitragStr;
-    return true;
+    if (zu_vorgaben_ && vorgaben_zeigen_) vorgaben_zeigen_();
+    return !zu_vorgaben_;
 }
 
 void TForm3::reject() {}
@@ -166,6 +176,15 @@ void TForm3::Jahr_blaettern(int richtung) {
 
 void TForm3::Naechte_zeigen() {
     ui->Label_Naechte->setText(Naechte_Text(ui->Edit_ANreise->text(), ui->Edit_ABreise->text()));
+    Kurjahre_pruefen();
+}
+
+void TForm3::Kurjahre_pruefen() {
+    const QList<int> fehlen =
+        Kurjahre_ohne_Tabelle(tabelle_, ui->Edit_ANreise->text(), ui->Edit_ABreise->text());
+    ui->Label_Kurjahr_fehlt->setText(Hinweis_Kurjahre_fehlen(fehlen));
+    ui->Label_Kurjahr_fehlt->setVisible(!fehlen.isEmpty());
+    ui->SB_Kurjahr_Vorgaben->setVisible(!fehlen.isEmpty() && vorgaben_zeigen_);
 }
 
 void TForm3::Berechnen() {

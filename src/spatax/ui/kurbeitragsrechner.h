@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "records/records.h"
@@ -29,7 +30,9 @@ public:
     ~TForm3() override;
 
     // Opens modally 80 pixels right of and 40 below `position` with the texts of the guest mask;
-    // on "Close" the result text is in KurBeitrag and the answer is true.
+    // on "Close" the result text is in KurBeitrag and the answer is true. When a year of the stay
+    // has no table, the dialog says so and offers the settings: leaving for them answers false
+    // (the result is not meant to be taken over) and calls the function of Vorgaben_anbinden.
     bool ShowModal_Rechner_Kurtaxe(QString& KurBeitrag, const QString& An_Reise, const QString& Ab_Reise,
                                    const QString& akt_Kurtaxe, const QString& Anz_Erw,
                                    const QString& Anz_Kind, const QString& Anz_C, const QString& Anz_D,
@@ -37,6 +40,8 @@ public:
                                    const QPoint& position);
 
     THelpKurb* hilfe() const { return hilfe_; }
+    // What brings the settings tab to the front; without it the dialog only names missing years.
+    void Vorgaben_anbinden(std::function<void()> zeigen) { vorgaben_zeigen_ = std::move(zeigen); }
 
     // The values the dialog was opened with, and the last result.
     QString Datum_An;
@@ -65,6 +70,7 @@ private:
     void Jahr_blaettern(int richtung);
     void Anzahl_Schritt(int gruppe, int richtung);
     void Naechte_zeigen();
+    void Kurjahre_pruefen();
     void Datum_bestaetigen(QLineEdit* feld);
     void Uebersicht_einrichten();
     void Schliessen();
@@ -74,6 +80,8 @@ private:
     std::array<QLineEdit*, Kur_Gruppen> anzahl_{};
     THelpKurb* hilfe_;
     bool rechnet_ = false;
+    std::function<void()> vorgaben_zeigen_;
+    bool zu_vorgaben_ = false;  // closed to enter a missing table in the settings
 };
 
 }  // namespace bw

@@ -179,6 +179,27 @@ TEST_F(Hauptfenster, SechsReiterMitTitelnUndFarben) {
     EXPECT_EQ(fenster.reiterleiste()->Farben_von(Reiter_Info).grund, QColor(238, 238, 238));
 }
 
+// The spa-tax calculator of the guest tab offers the settings for a year without a table.
+TEST_F(Hauptfenster, KurbeitragsrechnerFuehrtZuDenVorgaben) {
+    Lauf lauf;
+    TForm1& fenster = *lauf.fenster;
+    fenster.Aktivierung();
+    fenster.reiter()->setCurrentIndex(Reiter_Gast);
+    TForm3* rechner = fenster.kurbeitragsrechner();
+    QTimer::singleShot(0, rechner, [rechner] {
+        auto* knopf = rechner->findChild<QPushButton*>(QStringLiteral("SB_Kurjahr_Vorgaben"));
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_TRUE(knopf->isVisible());
+        knopf->click();
+    });
+    QString ergebnis;
+    EXPECT_FALSE(rechner->ShowModal_Rechner_Kurtaxe(ergebnis, QStringLiteral("01.07.2027"),
+                                                    QStringLiteral("08.07.2027"), {}, {}, {}, {}, {}, {}, {},
+                                                    {}, fenster.pos()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenster.reiter()->currentIndex(), Reiter_Vorgaben);
+}
+
 TEST_F(Hauptfenster, UhrSchreibtDatumUndZeitInDieVierLabels) {
     Lauf lauf;
     TForm1& fenster = *lauf.fenster;

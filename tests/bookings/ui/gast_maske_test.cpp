@@ -731,6 +731,69 @@ TEST_F(GastMaske, KurbeitragAusDemRechner) {
     EXPECT_FALSE(text(u"Edit_K_Kurtaxe"_s).isEmpty());
 }
 
+// A stay in a year without a spa-tax table: the mask says so before the calculator opens and
+// offers the settings; No goes on to the calculator, which names the year as well.
+TEST_F(GastMaske, KurbeitragOhneTabelleBietetDieVorgabenAn) {
+    Dateien_anlegen({u"A"_s});
+    rechner_ = std::make_unique<TForm3>(speicher_.system().Kurtaxe);
+    Maske_bauen();
+    klick(u"SB_Gast_Rec_Anfang"_s);
+    klick(u"SB_Gast_EingModus"_s);
+    setzen(u"Edit_K_An_Reise"_s, u"01.07.2027"_s);
+    setzen(u"Edit_K_Ab_Reise"_s, u"08.07.2027"_s);
+    setzen(u"Ed_AnzKurbGr_A_Erw"_s, u"2"_s);
+    setzen(u"Edit_K_Kurtaxe"_s, u"12,00"_s);
+
+    int geoeffnet = 0;
+    QString hinweis;
+    QTimer waechter;
+    waechter.setInterval(5);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        if (!rechner_->isVisible()) return;
+        ++geoeffnet;
+        hinweis = rechner_->findChild<QLabel*>(u"Label_Kurjahr_fehlt"_s)->text();
+        rechner_->findChild<QAbstractButton*>(u"BitBtn_Close"_s)->click();
+    });
+    waechter.start();
+
+    const QString frage =
+        u"Für das Jahr 2027 gibt es keine Kurbeitragstabelle!\r\r\nDer Kurbeitragsrechner berechnet die "
+        u"Nächte "
+        u"dieses Jahres mit 0,00 EUR.\r\r\nSollen die Kurbeiträge jetzt im Bereich \"VORGABEN\" eingetragen "
+        u"werden?"_s;
+    umgebung.meldungen.antworten << true;
+    klick(u"SB_Kurt_Rechner"_s);
+    EXPECT_EQ(umgebung.meldungen.texte(), QStringList{frage});
+    EXPECT_EQ(fenster.vorgaben_gezeigt, 1);
+    EXPECT_EQ(geoeffnet, 0) << "the calculator stays closed";
+    EXPECT_EQ(text(u"Edit_K_Kurtaxe"_s), u"12,00"_s);
+
+    umgebung.meldungen.leeren();
+    umgebung.meldungen.antworten << false << false;  // no settings; keep 12,00 against the proposal
+    klick(u"SB_Kurt_Rechner"_s);
+    waechter.stop();
+    ASSERT_EQ(umgebung.meldungen.texte().size(), 2);
+    EXPECT_EQ(umgebung.meldungen.texte()[0], frage);
+    EXPECT_TRUE(umgebung.meldungen.texte()[1].contains(u"0,00"_s))
+        << umgebung.meldungen.texte()[1].toStdString();
+    EXPECT_EQ(fenster.vorgaben_gezeigt, 1);
+    EXPECT_EQ(geoeffnet, 2) << "proposal and a look";
+    EXPECT_TRUE(hinweis.startsWith(u"Für das Jahr 2027 gibt es keine Kurbeitragstabelle!"_s));
+    EXPECT_EQ(text(u"Edit_K_Kurtaxe"_s), u"12,00"_s);
+
+    // A year with a table asks nothing.
+    umgebung.meldungen.leeren();
+    setzen(u"Edit_K_An_Reise"_s, u"01.07.2019"_s);
+    setzen(u"Edit_K_Ab_Reise"_s, u"08.07.2019"_s);
+    setzen(u"Edit_K_Kurtaxe"_s, QString());
+    waechter.start();
+    klick(u"SB_Kurt_Rechner"_s);
+    waechter.stop();
+    EXPECT_EQ(umgebung.meldungen.texte(), QStringList());
+    EXPECT_EQ(text(u"Edit_K_Kurtaxe"_s), u"49,00"_s);
+    EXPECT_EQ(hinweis, QString());
+}
+
 // In the main window: the tab guard while the guest mask is in input mode.
 TEST_F(GastMaske, ReiterwaechterBeiEingabe) {
     Dateien_anlegen({u"A"_s});

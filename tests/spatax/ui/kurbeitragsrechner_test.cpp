@@ -213,5 +213,52 @@ TEST_F(Kurbeitragsrechner, HilfeBlaettertAufEigenerKopie) {
     });
 }
 
+// A stay in a year without a table: the calculator says so instead of showing 0,00 silently,
+// and offers the settings once the main window has bound them.
+TEST_F(Kurbeitragsrechner, JahrOhneTabelleWirdGenanntUndDieVorgabenAngeboten) {
+    const QString hinweis =
+        u"Für das Jahr 2027 gibt es keine Kurbeitragstabelle! Die Nächte dieses Jahres werden mit 0,00 EUR "
+        u"berechnet."_s;
+    Oeffnen(u"01.07.2027"_s, u"08.07.2027"_s, {u"2"_s}, [&] {
+        EXPECT_EQ(label(u"Label_Kurjahr_fehlt"_s), hinweis);
+        EXPECT_TRUE(kind<QLabel>(u"Label_Kurjahr_fehlt"_s)->isVisible());
+        EXPECT_FALSE(kind<QPushButton>(u"SB_Kurjahr_Vorgaben"_s)->isVisible()) << "nothing to go to";
+        EXPECT_EQ(label(u"Label_Akt_Berechnete_Kurtaxe"_s), u"0,00 EUR"_s);
+
+        // Dates moved into a year with a table: the notice goes.
+        feld(u"Edit_ANreise"_s)->setText(u"01.07.2019"_s);
+        QTest::keyClick(feld(u"Edit_ANreise"_s), Qt::Key_Return);
+        feld(u"Edit_ABreise"_s)->setText(u"08.07.2019"_s);
+        QTest::keyClick(feld(u"Edit_ABreise"_s), Qt::Key_Return);
+        EXPECT_FALSE(kind<QLabel>(u"Label_Kurjahr_fehlt"_s)->isVisible());
+        EXPECT_EQ(label(u"Label_Akt_Berechnete_Kurtaxe"_s), u"49,00 EUR"_s);
+    });
+
+    int vorgaben = 0;
+    dialog->Vorgaben_anbinden([&] {
+        EXPECT_FALSE(dialog->isVisible()) << "the calculator is closed first";
+        ++vorgaben;
+    });
+    // A stay across the year end into the missing year.
+    EXPECT_TRUE(Oeffnen(u"28.12.2019"_s, u"03.01.2020"_s, {u"1"_s}, [&] {
+        EXPECT_EQ(label(u"Label_Kurjahr_fehlt"_s),
+                  u"Für das Jahr 2020 gibt es keine Kurbeitragstabelle! Die Nächte dieses Jahres werden mit "
+                  u"0,00 EUR berechnet."_s);
+        EXPECT_TRUE(kind<QPushButton>(u"SB_Kurjahr_Vorgaben"_s)->isVisible());
+    }));
+    EXPECT_EQ(vorgaben, 0) << "Close does not go to the settings";
+
+    QTimer::singleShot(0, dialog.get(), [&] {
+        EXPECT_TRUE(dialog->isVisible());
+        klick(u"SB_Kurjahr_Vorgaben"_s);
+    });
+    ergebnis = u"unverändert"_s;
+    const bool ok = dialog->ShowModal_Rechner_Kurtaxe(ergebnis, u"01.07.2027"_s, u"08.07.2027"_s, QString(),
+                                                      u"2"_s, {}, {}, {}, {}, {}, {}, QPoint(100, 50));
+    EXPECT_FALSE(ok) << "the result is not confirmed";
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(vorgaben, 1);
+}
+
 }  // namespace
 }  // namespace bw
