@@ -387,6 +387,16 @@ TEST_F(FerienTabelle, PalettentexteUndZeilenfarbe) {
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
     EXPECT_TRUE(umgebung.meldungen.eintraege[0].text.startsWith(u"Keine gültige Farbe: grün\r\r\n"_s));
 
+    // A chosen colour is stored as blue, green, red like a typed one.
+    t.Palettenfarbe_setzen(7, Farbe{0, 0, 255});
+    EXPECT_EQ(s.ferien().Akt_Farbpalette[7], 0xFF0000);
+    EXPECT_EQ(t.Palettenfarbe(7), (Farbe{0, 0, 255}));
+    t.Palettenfarbe_setzen(32, Farbe{0x12, 0x34, 0x56});
+    EXPECT_EQ(s.ferien().Akt_Farbpalette[32], 0x563412);
+    const qint32 vorher = s.ferien().Akt_Farbpalette[0];
+    t.Palettenfarbe_setzen(0, Farbe{1, 2, 3});
+    EXPECT_EQ(s.ferien().Akt_Farbpalette[0], vorher) << "numbers outside 1..32 change nothing";
+
     const struct {
         QString text;
         bool ok;
