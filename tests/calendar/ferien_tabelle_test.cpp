@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "calendar/ferien_datei.h"
+#include "platform/laufwerk.h"
 #include "platform/uhr.h"
 #include "storage/speicher_hilfen.h"
 
@@ -62,7 +63,8 @@ protected:
 
 TEST_F(FerienTabelle, ErsterStartLegtDieDateiMitDerVorgabetabelleAn) {
     t.Programmstart();
-    EXPECT_EQ(umgebung.meldungen.texte(), QStringList{u"Die Datei wurde erstellt!\r\r\n"_s + Ferien_Pfad()});
+    EXPECT_EQ(umgebung.meldungen.texte(),
+              QStringList{u"Die Datei wurde erstellt!\r\r\n"_s + Pfad_fuer_Meldung(Ferien_Pfad())});
     EXPECT_EQ(t.Get_Ferien_Sollwerte_Gruppe(), 0);
     EXPECT_EQ(t.RecNr(), 1);
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "platform/laufwerk.h"
 #include "records/gast260_satz.h"
 #include "storage/datensperre.h"
 #include "storage/speicher_hilfen.h"
@@ -57,7 +58,8 @@ TEST(Umsetzer_Fenster, WaehltQuelleUndSetztUm) {
     EXPECT_EQ(ergebnis->text(), u"2 Gäste wurden in die Gastdatei übernommen: "_s + Gast_Pfad());
     EXPECT_EQ(QFile(umgebung.host(Gast_Pfad())).size(), 3 * Satzgroesse_Gast);
     EXPECT_EQ(umgebung.meldungen.texte().last(),
-              Meldung_zusammensetzen(u"2 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad(), {}));
+              Meldung_zusammensetzen(u"2 Gäste wurden in die Gastdatei übernommen:"_s,
+                                     Pfad_fuer_Meldung(Gast_Pfad()), {}));
 }
 
 // "Umsetzen" pressed a second time finds the guests in the target and, with the default answer,
