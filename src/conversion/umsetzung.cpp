@@ -94,7 +94,7 @@ bool Sperre_nehmen(Datensperre& sperre, const QString& ziel, QString& grund) {
     QString warum;
     // A lock file that is a pipe would block its open.
     if (Pfad_vorhanden(host) && !Regulaere_Datei(host, &warum)) {
-        grund = u"Die Sperrdatei "_s + pfad + u" kann nicht benutzt werden: "_s + warum;
+        grund = u"Die Sperrdatei "_s + Pfad_fuer_Meldung(pfad) + u" kann nicht benutzt werden: "_s + warum;
         return false;
     }
     if (sperre.sperren(ziel)) return true;
@@ -103,9 +103,9 @@ bool Sperre_nehmen(Datensperre& sperre, const QString& ziel, QString& grund) {
     if (Regulaer_oeffnen(probe, host, int(QIODevice::ReadWrite), warum))
         grund =
             u"Die Gastdatei wird gerade von Belegwerk oder einem anderen Programm benutzt (Sperrdatei "_s +
-            pfad + u")."_s;
+            Pfad_fuer_Meldung(pfad) + u")."_s;
     else
-        grund = u"Die Sperrdatei "_s + pfad + u" kann nicht angelegt werden: "_s + warum;
+        grund = u"Die Sperrdatei "_s + Pfad_fuer_Meldung(pfad) + u" kann nicht angelegt werden: "_s + warum;
     return false;
 }
 

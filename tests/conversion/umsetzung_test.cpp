@@ -361,8 +361,9 @@ TEST_F(Umsetzung, NurGewoehnlicheDateien) {
         {"Ziel Verzeichnis", Gast_Pfad(), false,
          Nachricht(ziel, Pfad_fuer_Meldung(Gast_Pfad()), verzeichnis)},
         {"Sperrdatei Pipe", sperre, true,
-         Nachricht(ziel, Pfad_fuer_Meldung(Gast_Pfad()),
-                   u"Die Sperrdatei "_s + sperre + u" kann nicht benutzt werden: "_s + pipe)},
+         Nachricht(
+             ziel, Pfad_fuer_Meldung(Gast_Pfad()),
+             u"Die Sperrdatei "_s + Pfad_fuer_Meldung(sperre) + u" kann nicht benutzt werden: "_s + pipe)},
     };
     QDir().mkpath(host(Daten_Verzeichnis()));
     for (const Dateifall& f : faelle) {
@@ -403,10 +404,10 @@ public:
 // itself holds it from before its questions to the end and gives it free afterwards.
 TEST_F(Umsetzung, SperreDesDatenverzeichnisses) {
     Datei_schreiben(host(Quelle()), Alte_Datei({u"A"_s}));
-    const QString benutzt =
-        Nachricht(u"In die Zieldatei kann nicht umgesetzt werden!"_s, Pfad_fuer_Meldung(Gast_Pfad()),
-                  u"Die Gastdatei wird gerade von Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
-                  u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+    const QString benutzt = Nachricht(
+        u"In die Zieldatei kann nicht umgesetzt werden!"_s, Pfad_fuer_Meldung(Gast_Pfad()),
+        u"Die Gastdatei wird gerade von Belegwerk oder einem anderen Programm benutzt (Sperrdatei "_s +
+            Pfad_fuer_Meldung(u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock"_s) + u")."_s);
     Datensperre belegwerk;
     ASSERT_TRUE(belegwerk.sperren(Gast_Pfad()));
 
@@ -420,10 +421,11 @@ TEST_F(Umsetzung, SperreDesDatenverzeichnisses) {
     umgebung.meldungen.antworten = {true};
     const Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
     EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Abgelehnt);
-    EXPECT_EQ(e.text,
-              u"In die Zieldatei kann nicht umgesetzt werden: Die Gastdatei wird gerade von "
-              u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
-              u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+    EXPECT_EQ(
+        e.text,
+        u"In die Zieldatei kann nicht umgesetzt werden: Die Gastdatei wird gerade von "
+        u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei C:\\Belegwerk_Files\\Daten\\Belegwerk.lock ("_s +
+            umgebung.wurzel() + u"/Belegwerk_Files/Daten/Belegwerk.lock))."_s);
     EXPECT_EQ(umgebung.meldungen.texte(), QStringList{benutzt});
     EXPECT_TRUE(Datei_lesen(host(Gast_Pfad())) == vorher);
 

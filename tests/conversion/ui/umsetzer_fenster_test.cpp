@@ -93,8 +93,8 @@ TEST(Umsetzer_Fenster, ZweitesUmsetzenUndBelegwerkAufDenDateien) {
     umsetzen->click();
     EXPECT_EQ(ergebnis->text(),
               u"In die Zieldatei kann nicht umgesetzt werden: Die Gastdatei wird gerade von "
-              u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
-              u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+              u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei "_s +
+                  Pfad_fuer_Meldung(u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock"_s) + u")."_s);
     EXPECT_TRUE(Datei_lesen(umgebung.host(Gast_Pfad())) == vorher);
 }
 
