@@ -1,6 +1,7 @@
 #include "app/hauptfenster_logik.h"
 
 #include "app/maskenumgebung.h"
+#include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "storage/speicher.h"
 
@@ -63,7 +64,7 @@ QString Standardvorgaben_Hinweis(const QString& vorgabendatei_pfad) {
     return QStringLiteral(
                "    >>>>>>>>> Hinweis Standardvorgaben <<<<<<<<<\r\r\n"
                "Es konnte keine Vorgabendatei geladen werden!\r\r\n") +
-           vorgabendatei_pfad +
+           Pfad_fuer_Meldung(vorgabendatei_pfad) +
            QStringLiteral(
                "\r\r\n"
                "Sie arbeiten zur Zeit mit den Standardvorgaben. Diese können "

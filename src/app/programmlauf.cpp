@@ -19,23 +19,24 @@ namespace bw {
 namespace {
 
 void Zweites_Programm_melden(const QString& sperrdatei) {
-    Warn_Meldung(QStringLiteral("Belegwerk läuft bereits mit diesen Dateien!"), sperrdatei,
+    Warn_Meldung(QStringLiteral("Belegwerk läuft bereits mit diesen Dateien!"), Pfad_fuer_Meldung(sperrdatei),
                  QStringLiteral("Ein zweites Programm auf denselben Dateien könnte Datensätze "
                                 "überschreiben; dieses Programm wird beendet."));
 }
 
 bool Gespeichert_oder_gemeldet(Speicher& speicher, int art, bool gespeichert) {
     if (!gespeichert)
-        Warn_Meldung(QStringLiteral("Die Datei konnte nicht gespeichert werden!"), speicher.Datei_Pfad(art),
-                     speicher.Fehlertext());
+        Warn_Meldung(QStringLiteral("Die Datei konnte nicht gespeichert werden!"),
+                     Pfad_fuer_Meldung(speicher.Datei_Pfad(art)), speicher.Fehlertext());
     return gespeichert;
 }
 
 QString Sicherungshinweis(bool gesichert, const QString& sicherung) {
-    return gesichert ? QStringLiteral("Die bisherige Datei wurde gesichert als:\r\n") + sicherung
-                     : QStringLiteral(
-                           "Die bisherige Datei konnte nicht gesichert werden; sie wird beim Beenden "
-                           "nicht überschrieben.");
+    return gesichert
+               ? QStringLiteral("Die bisherige Datei wurde gesichert als:\r\n") + Pfad_fuer_Meldung(sicherung)
+               : QStringLiteral(
+                     "Die bisherige Datei konnte nicht gesichert werden; sie wird beim Beenden "
+                     "nicht überschrieben.");
 }
 
 // Something other than a regular file in a file's place is never written: it stays protected
@@ -70,9 +71,9 @@ void Gespeicherte_Pfade_pruefen(Speicher& speicher) {
         s.Datei.Sys__File_Pfad_self.text() + QStringLiteral("\\") + s.Datei.Sys__File_Name_self.text();
     if (Vorgaben_Pfad_berichtigen(s))
         Info_Meldung(QStringLiteral("Der in den Vorgaben gespeicherte Pfad der Vorgabendatei ist ungültig:"),
-                     eigener_pfad,
+                     Pfad_fuer_Meldung(eigener_pfad),
                      QStringLiteral("Die Vorgaben werden stattdessen in %1 gespeichert.")
-                         .arg(speicher.Datei_Pfad(Art_System)));
+                         .arg(Pfad_fuer_Meldung(speicher.Datei_Pfad(Art_System))));
     QList<Pfad_Ersetzung> ersetzt = Gespeicherte_Pfade_berichtigen(s);
     for (int n = 0; n < Anzahl_Berichtsdateien; ++n) {
         Kurztext<40>& name = s.Seriendat.Datei.D[n];
@@ -83,7 +84,8 @@ void Gespeicherte_Pfade_pruefen(Speicher& speicher) {
     }
     if (ersetzt.isEmpty()) return;
     QString liste;
-    for (const Pfad_Ersetzung& e : ersetzt) liste += QStringLiteral("\r\n„%1“ → „%2“").arg(e.alt, e.neu);
+    for (const Pfad_Ersetzung& e : ersetzt)
+        liste += QStringLiteral("\r\n„%1“ → „%2“").arg(e.alt, e.neu) + Hostpfad_Zusatz(e.neu);
     Info_Meldung(QStringLiteral("In den Vorgaben gespeicherte Pfade bzw. Dateinamen sind ungültig!"),
                  QStringLiteral("Sie führen aus ihrem Verzeichnis heraus oder enthalten unzulässige Zeichen "
                                 "und wurden durch die Standardwerte ersetzt:") +
@@ -101,7 +103,7 @@ void Druckerdatei_laden(Speicher& speicher) {
     if (!geladen) Druckervorgaben_Standard(speicher.drucker());
     if (z.keine_datei()) {
         speicher.Datei_schuetzen(Art_Drucker, Keine_Datei_Grund());
-        Info_Meldung(QStringLiteral("Die Druckerdatei kann nicht gelesen werden!"), pfad,
+        Info_Meldung(QStringLiteral("Die Druckerdatei kann nicht gelesen werden!"), Pfad_fuer_Meldung(pfad),
                      z.grund + QStringLiteral("\r\nEs gelten die Standardeinstellungen; die Datei wird beim "
                                               "Beenden nicht überschrieben."));
         return;
@@ -117,7 +119,8 @@ void Druckerdatei_laden(Speicher& speicher) {
             ? QStringLiteral("Sie enthält keine gültigen Druckereinstellungen.")
             : QStringLiteral("Sie ist %1 statt %2 Bytes lang.").arg(groesse).arg(Satzgroesse_Drucker);
     Info_Meldung(QStringLiteral("Die Druckerdatei ist beschädigt; es gelten die Standardeinstellungen!"),
-                 pfad, befund + QStringLiteral("\r\n") + Sicherungshinweis(gesichert, sicherung));
+                 Pfad_fuer_Meldung(pfad),
+                 befund + QStringLiteral("\r\n") + Sicherungshinweis(gesichert, sicherung));
 }
 
 }  // namespace
@@ -173,11 +176,12 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* d
         Info_Meldung(QStringLiteral("Die Vorgabendatei ist länger als ein Vorgabensatz (%1 statt %2 Bytes)!")
                          .arg(groesse)
                          .arg(Satzgroesse_System),
-                     vorgabendatei,
+                     Pfad_fuer_Meldung(vorgabendatei),
                      QStringLiteral("Beim Beenden wird nur der erste Satz gespeichert.\r\n") +
                          Sicherungshinweis(gesichert, sicherung));
     } else if (fremd) {
-        Info_Meldung(QStringLiteral("Die Vorgabendatei enthält keinen gültigen Vorgabensatz!"), vorgabendatei,
+        Info_Meldung(QStringLiteral("Die Vorgabendatei enthält keinen gültigen Vorgabensatz!"),
+                     Pfad_fuer_Meldung(vorgabendatei),
                      QStringLiteral("Ihr Satz trägt nicht den Formattext „%1“; seine Werte werden dennoch "
                                     "übernommen, bitte prüfen Sie die Vorgaben.\r\n")
                              .arg(Formattext_System()) +

@@ -1,5 +1,6 @@
 #include "calendar/ferien_datei.h"
 
+#include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "storage/record_file.h"
 #include "storage/speicher.h"
@@ -46,7 +47,8 @@ bool Ferien_ersten_Satz_schreiben(Speicher& speicher) {
     const bool ok = datei.oeffnen() && datei.anzahl() == 1 && datei.schreiben(1, &ferien);
     datei.schliessen();
     if (!ok)
-        Warn_Meldung(QStringLiteral("Der Datensatz wurde nicht gespeichert!"), datei.pfad(), datei.fehler());
+        Warn_Meldung(QStringLiteral("Der Datensatz wurde nicht gespeichert!"),
+                     Pfad_fuer_Meldung(datei.pfad()), datei.fehler());
     return ok;
 }
 

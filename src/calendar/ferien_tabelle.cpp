@@ -311,6 +311,11 @@ bool Ferien_Tabelle::Palettenfarbe_eintragen(int nr, const QString& text) {
     return true;
 }
 
+void Ferien_Tabelle::Palettenfarbe_setzen(int nr, const Farbe& farbe) {
+    if (nr < 1 || nr > Ferien_Farben) return;
+    satz().Akt_Farbpalette[nr] = static_cast<qint32>(farbe.bgr());
+}
+
 Ferien_Palette Ferien_Tabelle::Palette() const {
     Ferien_Palette palette;
     std::copy(std::begin(satz().Akt_Farbpalette), std::end(satz().Akt_Farbpalette), palette.begin());

@@ -120,6 +120,8 @@ public:
     // Palette entry 1..32 from a hexadecimal text with or without "$"; another text leaves the
     // entry and tells the user.
     bool Palettenfarbe_eintragen(int nr, const QString& text);
+    // Palette entry 1..32 from a chosen colour, stored like a typed one (0x00BBGGRR).
+    void Palettenfarbe_setzen(int nr, const Farbe& farbe);
     Ferien_Palette Palette() const;
     void Palette_setzen(const Ferien_Palette& palette);
     // The colour field of a row: the colour of the palette number in column 4, or false when

@@ -1,6 +1,7 @@
 #include "calendar/kalender.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bookings/saisonberechnung.h"
 #include "records/records.h"
@@ -128,6 +129,36 @@ Farbe Saisonfarbe(int eintrag) {
                                    {255, 251, 240}, {0, 255, 0}};
     if (eintrag >= 1 && eintrag <= 10) return farben[eintrag - 1];
     return Status_Farbe(8);
+}
+
+double Relative_Leuchtdichte(const Farbe& f) {
+    const auto linear = [](quint8 wert) {
+        const double c = wert / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(f.rot) + 0.7152 * linear(f.gruen) + 0.0722 * linear(f.blau);
+}
+
+Farbe Tageszahl_Farbe(const Farbe& grund) {
+    const double l = Relative_Leuchtdichte(grund);
+    const double gegen_weiss = 1.05 / (l + 0.05);
+    const double gegen_schwarz = (l + 0.05) / 0.05;
+    return gegen_weiss > gegen_schwarz ? Farbe{255, 255, 255} : Farbe{0, 0, 0};
+}
+
+int Tagesmarken(const Belegungszelle& zelle) {
+    switch (zelle.Tagesstatus) {
+        case 4:
+        case 9:
+            if (zelle.Ref_2.RecNr != 0) return Anreise_Marke | Abreise_Marke;
+            return zelle.Tagesstatus == 4 ? Anreise_Marke : Abreise_Marke;
+        case 10:
+            return Anreise_Marke;
+        case 11:
+            return Abreise_Marke;
+        default:
+            return Keine_Marke;
+    }
 }
 
 // ------------------------------------------------------------------ legends

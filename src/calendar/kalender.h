@@ -82,6 +82,17 @@ Farbe Kalender_Grundfarbe();     // cream, mode 0
 Farbe Heute_Farbe();             // blue
 Farbe Saisonfarbe(int eintrag);  // mode 2, by the season day map's entry
 
+// Relative luminance of a colour (0 black .. 1 white), from its linearised sRGB components.
+double Relative_Leuchtdichte(const Farbe& f);
+// Day numbers are white or black, whichever stands out more from the cell's colour (the larger
+// contrast ratio (L1 + 0.05) / (L2 + 0.05)), so that they stay readable on every mode's colours.
+Farbe Tageszahl_Farbe(const Farbe& grund);
+
+// Arrival and departure days share one grey; marks drawn into the cell tell them apart. A
+// changeover day (a departure and an arrival, both references set) carries both marks.
+enum Tagesmarke : int { Keine_Marke = 0, Anreise_Marke = 1, Abreise_Marke = 2 };
+int Tagesmarken(const Belegungszelle& zelle);
+
 // ------------------------------------------------------------------ legends
 
 struct Legendenfeld {

@@ -36,7 +36,7 @@ QString Gaeste_wurden(qint64 anzahl) {
 }
 
 Umsetzung_Ergebnis Quelle_abgelehnt(const QString& quelle, const QString& grund) {
-    Warn_Meldung(u"Die Quelldatei kann nicht umgesetzt werden!"_s, quelle, grund);
+    Warn_Meldung(u"Die Quelldatei kann nicht umgesetzt werden!"_s, Pfad_fuer_Meldung(quelle), grund);
     Umsetzung_Ergebnis e;
     e.stand = Umsetzung_Ergebnis::Stand::Abgelehnt;
     e.text = u"Die Quelldatei kann nicht umgesetzt werden: "_s + grund;
@@ -44,7 +44,7 @@ Umsetzung_Ergebnis Quelle_abgelehnt(const QString& quelle, const QString& grund)
 }
 
 Umsetzung_Ergebnis Ziel_abgelehnt(const QString& ziel, const QString& grund, qint64 gaeste) {
-    Warn_Meldung(u"In die Zieldatei kann nicht umgesetzt werden!"_s, ziel, grund);
+    Warn_Meldung(u"In die Zieldatei kann nicht umgesetzt werden!"_s, Pfad_fuer_Meldung(ziel), grund);
     Umsetzung_Ergebnis e;
     e.stand = Umsetzung_Ergebnis::Stand::Abgelehnt;
     e.gaeste = gaeste;
@@ -70,7 +70,7 @@ Umsetzung_Ergebnis Abgebrochen_nach(const QString& ueberschrift, const QString& 
     QString zahlen = Gaeste_wurden(uebernommen) + u" übernommen, "_s +
                      Gaeste_Anzahl_Text(anzuhaengen - uebernommen) + u" nicht."_s;
     if (uebersprungen > 0) zahlen += u' ' + Uebersprungen_Text(uebersprungen);
-    Warn_Meldung(ueberschrift, datei + Zeilenende() + grund, zahlen);
+    Warn_Meldung(ueberschrift, Pfad_fuer_Meldung(datei) + Zeilenende() + grund, zahlen);
     Umsetzung_Ergebnis e;
     e.stand = Umsetzung_Ergebnis::Stand::Schreibfehler;
     e.gaeste = gaeste;
@@ -94,7 +94,7 @@ bool Sperre_nehmen(Datensperre& sperre, const QString& ziel, QString& grund) {
     QString warum;
     // A lock file that is a pipe would block its open.
     if (Pfad_vorhanden(host) && !Regulaere_Datei(host, &warum)) {
-        grund = u"Die Sperrdatei "_s + pfad + u" kann nicht benutzt werden: "_s + warum;
+        grund = u"Die Sperrdatei "_s + Pfad_fuer_Meldung(pfad) + u" kann nicht benutzt werden: "_s + warum;
         return false;
     }
     if (sperre.sperren(ziel)) return true;
@@ -103,9 +103,9 @@ bool Sperre_nehmen(Datensperre& sperre, const QString& ziel, QString& grund) {
     if (Regulaer_oeffnen(probe, host, int(QIODevice::ReadWrite), warum))
         grund =
             u"Die Gastdatei wird gerade von Belegwerk oder einem anderen Programm benutzt (Sperrdatei "_s +
-            pfad + u")."_s;
+            Pfad_fuer_Meldung(pfad) + u")."_s;
     else
-        grund = u"Die Sperrdatei "_s + pfad + u" kann nicht angelegt werden: "_s + warum;
+        grund = u"Die Sperrdatei "_s + Pfad_fuer_Meldung(pfad) + u" kann nicht angelegt werden: "_s + warum;
     return false;
 }
 
@@ -168,7 +168,7 @@ bool Doppelte_fragen(const Doppelte& d, qint64 gaeste, const QString& ziel) {
                  ? u"1 der %1 Gäste der Quelldatei ist bereits in der Gastdatei!"_s.arg(gaeste)
                  : u"%1 der %2 Gäste der Quelldatei sind bereits in der Gastdatei!"_s.arg(d.anzahl).arg(
                        gaeste);
-    QStringList zeilen = QStringList{ziel} + d.namen;
+    QStringList zeilen = QStringList{Pfad_fuer_Meldung(ziel)} + d.namen;
     const qint64 weitere = d.anzahl - Doppelte_genannt;
     if (weitere > 0) zeilen << (weitere == 1 ? u"… und 1 weiterer"_s : u"… und %1 weitere"_s.arg(weitere));
     return Ja_Nein_Frage(z1, zeilen.join(Zeilenende()),
@@ -232,7 +232,8 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
                                                            Formattext_Gast_260() + u"“."_s));
     const qint64 gaeste = groesse / Satzgroesse_Gast_260 - 1;
     if (gaeste == 0) {
-        Info_Meldung(u"Die Quelldatei enthält keine Gäste; es wurde nichts übernommen."_s, quelle_name);
+        Info_Meldung(u"Die Quelldatei enthält keine Gäste; es wurde nichts übernommen."_s,
+                     Pfad_fuer_Meldung(quelle_name));
         Umsetzung_Ergebnis e;
         e.stand = Umsetzung_Ergebnis::Stand::Keine_Gaeste;
         e.text = u"Die Quelldatei enthält keine Gäste; es wurde nichts übernommen."_s;
@@ -303,7 +304,7 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
                                 u" in die Gastdatei übernommen:"_s;
     const QString uebersprungen_text = Uebersprungen_Text(uebersprungen);
     const auto umgesetzt = [&] {
-        Info_Meldung(fertig_text, ziel_name, uebersprungen_text);
+        Info_Meldung(fertig_text, Pfad_fuer_Meldung(ziel_name), uebersprungen_text);
         Umsetzung_Ergebnis e;
         e.stand = Umsetzung_Ergebnis::Stand::Umgesetzt;
         e.gaeste = gaeste;
@@ -319,7 +320,8 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
         const bool ja =
             Ja_Nein_Frage((anzuhaengen == 1 ? u"Soll 1 Gast"_s : u"Sollen %1 Gäste"_s.arg(anzuhaengen)) +
                               u" an die Gastdatei angehängt werden?"_s,
-                          ziel_name, u"Sie enthält bereits "_s + Gaeste_Anzahl_Text(vorhanden - 1) + u"."_s);
+                          Pfad_fuer_Meldung(ziel_name),
+                          u"Sie enthält bereits "_s + Gaeste_Anzahl_Text(vorhanden - 1) + u"."_s);
         if (!ja) {
             Umsetzung_Ergebnis e;
             e.stand = Umsetzung_Ergebnis::Stand::Abgebrochen;

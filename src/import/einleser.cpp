@@ -239,14 +239,16 @@ bool Einleser::Laden() {
         Schliessen();
         quellfehler_ = Existiert_nicht;
         Meldungen_aktuell().zeigen(Meldungsart::Warnung,
-                                   u">>> Importdatei <<<"_s + CRCRLF + Existiert_nicht + CRCRLF + quelle_ +
-                                       CRCRLF + u"Bitte wählen Sie eine aktuelle Importdatei!"_s);
+                                   u">>> Importdatei <<<"_s + CRCRLF + Existiert_nicht + CRCRLF +
+                                       Pfad_fuer_Meldung(quelle_) + CRCRLF +
+                                       u"Bitte wählen Sie eine aktuelle Importdatei!"_s);
         return false;
     }
     if (!Oeffnen()) {
         Meldungen_aktuell().zeigen(Meldungsart::Warnung, u">>> Importdatei <<<"_s + CRCRLF +
                                                              u"Die Importdatei kann nicht gelesen werden:"_s +
-                                                             CRCRLF + quelle_ + CRCRLF + quellfehler_);
+                                                             CRCRLF + Pfad_fuer_Meldung(quelle_) + CRCRLF +
+                                                             quellfehler_);
         return false;
     }
     Zeile_lesen(akt_line_);
@@ -344,7 +346,7 @@ Import_Ergebnis Einleser::Start(Lesefortschritt* fortschritt) {
         Meldungen_aktuell().zeigen(Meldungsart::Warnung,
                                    u">>> Importdatei <<<"_s + CRCRLF +
                                        u"Ohne lesbare Importdatei wird nichts importiert:"_s + CRCRLF +
-                                       quelle_ + CRCRLF + quellfehler_);
+                                       Pfad_fuer_Meldung(quelle_) + CRCRLF + quellfehler_);
         return ergebnis;
     }
     if (!Pruefungen()) return ergebnis;
@@ -363,7 +365,8 @@ Import_Ergebnis Einleser::Start(Lesefortschritt* fortschritt) {
     if (!datei.anlegen()) {
         Meldungen_aktuell().zeigen(Meldungsart::Warnung, u">>> Gastdatei <<<"_s + CRCRLF +
                                                              u"Die Gastdatei kann nicht angelegt werden:"_s +
-                                                             CRCRLF + ziel_ + CRCRLF + datei.fehler());
+                                                             CRCRLF + Pfad_fuer_Meldung(ziel_) + CRCRLF +
+                                                             datei.fehler());
         return ergebnis;
     }
     auto satz = std::make_unique<KundenDaten_260_Typ>();
@@ -411,8 +414,8 @@ Import_Ergebnis Einleser::Start(Lesefortschritt* fortschritt) {
     if (!ok) {
         QString text = u">>> Gastdatei <<<"_s + CRCRLF + (ungezaehlt ? u"Mindestens "_s : QString()) +
                        QString::number(ergebnis.nicht_geschrieben) +
-                       u" Datensätze konnten nicht geschrieben werden:"_s + CRCRLF + ziel_ + CRCRLF +
-                       datei.fehler() + CRCRLF + gaeste;
+                       u" Datensätze konnten nicht geschrieben werden:"_s + CRCRLF +
+                       Pfad_fuer_Meldung(ziel_) + CRCRLF + datei.fehler() + CRCRLF + gaeste;
         if (!datei.kuerzen_fehler().isEmpty())
             text += CRCRLF +
                     u"Der unvollständige Datensatz am Ende der Gastdatei konnte nicht entfernt werden: "_s +
@@ -425,13 +428,13 @@ Import_Ergebnis Einleser::Start(Lesefortschritt* fortschritt) {
     if (ergebnis.abgebrochen) {
         Meldungen_aktuell().zeigen(Meldungsart::Warnung, u">>> Gastdatei <<<"_s + CRCRLF +
                                                              u"Der Import wurde abgebrochen."_s + CRCRLF +
-                                                             ziel_ + CRCRLF + gaeste);
+                                                             Pfad_fuer_Meldung(ziel_) + CRCRLF + gaeste);
         return ergebnis;
     }
     Meldungen_aktuell().zeigen(
         Meldungsart::Info,
         u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis gespeichert."_s +
-            CRCRLF + ziel_ + CRCRLF + gaeste + u"\r\n"_s +
+            CRCRLF + Pfad_fuer_Meldung(ziel_) + CRCRLF + gaeste + u"\r\n"_s +
             u"Nicht lesbare Werte (Anzahlen, Beträge und Daten als 0, Steuerzeichen in Texten als "
             u"Leerzeichen gespeichert): "_s +
             QString::number(ergebnis.unlesbar));

@@ -36,6 +36,14 @@ QString Host_Pfad(const QString& pfad) {
     return wurzel + rest;
 }
 
+QString Hostpfad_Zusatz(const QString& pfad) {
+    if (pfad.isEmpty()) return {};
+    const QString host = Host_Pfad(pfad);
+    return host == pfad ? QString() : QStringLiteral(" (") + host + QLatin1Char(')');
+}
+
+QString Pfad_fuer_Meldung(const QString& pfad) { return pfad + Hostpfad_Zusatz(pfad); }
+
 }  // namespace bw
 
 namespace bw {

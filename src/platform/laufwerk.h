@@ -10,6 +10,13 @@ namespace bw {
 // $BELEGWERK_DRIVE_X (or <home>/Laufwerk_X); a path beginning with "/" stays as it is.
 QString Host_Pfad(const QString& pfad);
 
+// A path as a message names it: as stored, followed by " (" host path ")" when this host keeps
+// the file elsewhere, so that the user can find it ("C:\Belegwerk_Files\Daten
+// (/home/anna/Belegwerk_Files/Daten)"). An empty path stays empty.
+QString Pfad_fuer_Meldung(const QString& pfad);
+// Only the part in brackets, with its leading blank; empty when there is none.
+QString Hostpfad_Zusatz(const QString& pfad);
+
 }  // namespace bw
 
 namespace bw {

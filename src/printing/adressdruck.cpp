@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QSet>
 
 #include "platform/drucker.h"
 #include "platform/meldungen.h"
@@ -34,8 +35,9 @@ void Adresse_drucken(Drucker& d, const Adr__MassAngaben_Rec_Typ& v, const QStrin
     }
 }
 
-bool Etiketten_drucken(bool rahmen, const QString& trenner, const Adressenliste& adressen,
+bool Etiketten_drucken(bool rahmen, const QString& trenner, const Adressenliste& alle,
                        const Adr__MassAngaben_Rec_Typ& v) {
+    const Adressenliste adressen = Etikettenadressen(alle, Ein_Etikett_je_Gast(v.Schalter));
     Drucker& d = Drucker_aktuell();
     const int dpi = d.Aufloesung_y();
     const QSize seite = d.Seitengroesse();
@@ -67,6 +69,20 @@ bool Etiketten_drucken(bool rahmen, const QString& trenner, const Adressenliste&
 }
 
 }  // namespace
+
+Adressenliste Etikettenadressen(const Adressenliste& liste, bool ein_je_gast) {
+    if (!ein_je_gast) return liste;
+    Adressenliste aus;
+    QSet<qint32> gesehen;
+    for (const Adresszeile& z : liste) {
+        if (z.gast_key != 0) {
+            if (gesehen.contains(z.gast_key)) continue;
+            gesehen.insert(z.gast_key);
+        }
+        aus.push_back(z);
+    }
+    return aus;
+}
 
 void Init_Adressen_Druck_Record(Adressen_Druck_Rec_Typ& AdressenRec) {
     AdressenRec.Fehler = {};

@@ -23,6 +23,11 @@ void Init_Adressen_Druck_Record(Adressen_Druck_Rec_Typ& AdressenRec);
 // The rows of the address list, row 1 first.
 using Adressenliste = std::vector<Adresszeile>;
 
+// The rows a printout puts on labels: every row (one per booking the output run found), or with
+// `ein_je_gast` only the first row of each guest key, in the list's order. Rows without a key
+// are always kept.
+Adressenliste Etikettenadressen(const Adressenliste& liste, bool ein_je_gast);
+
 // All rows on labels, or one per sheet when "eine Adresse" is chosen. False when nothing was
 // printed: no labels (a count of 0) or a job that could not start (e.g. a cancelled file dialog).
 bool Adressenlabel_Drucken_ohne_Etikettenrahmen(const QString& AnrTitel_Trenner,

@@ -75,6 +75,7 @@ Adresszeile Adresszeile_bilden(const KundenDaten_Typ& gast, Fehler_Anzahl_Rec_Ty
     z.name = zaehlen(a.Vorname.text(), f.Vorname) + u"  "_s + zaehlen(a.Name.text(), f.Name);
     z.strasse = zaehlen(a.Strasse.text(), f.Strasse) + u"  "_s + zaehlen(a.Nr.text(), f.Nr);
     z.ort = zaehlen(a.PLZ.text(), f.Plz) + u"  "_s + zaehlen(a.Ort.text(), f.Ort);
+    z.gast_key = gast.Gast__Key;
     return z;
 }
 

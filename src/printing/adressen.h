@@ -11,6 +11,11 @@
 
 namespace bw {
 
+// "nur ein Etikett je Gast" of the label layout lives in the switch the record reserves (Tmp1);
+// off by default.
+inline bool Ein_Etikett_je_Gast(const Adr_Schalter_Typ& s) { return s.Tmp1; }
+inline void Ein_Etikett_je_Gast_setzen(Adr_Schalter_Typ& s, bool an) { s.Tmp1 = an; }
+
 // Writes the default texts, geometry, sizes and switches.
 void Adressen_Standardwerte(Adr__MassAngaben_Rec_Typ& a);
 
@@ -25,10 +30,11 @@ struct Fehler_Anzahl_Rec_Typ {
 
 // One row of the address list: columns 1..4 (column 0 is the row number).
 struct Adresszeile {
-    QString anreden;  // normal salutation | title | address salutation
-    QString name;     // first name, two blanks, name
-    QString strasse;  // street, two blanks, number
-    QString ort;      // postcode, two blanks, town
+    QString anreden;      // normal salutation | title | address salutation
+    QString name;         // first name, two blanks, name
+    QString strasse;      // street, two blanks, number
+    QString ort;          // postcode, two blanks, town
+    qint32 gast_key = 0;  // the guest the row was built from
 };
 Adresszeile Adresszeile_bilden(const KundenDaten_Typ& gast, Fehler_Anzahl_Rec_Typ& fehler);
 

@@ -97,7 +97,7 @@ QString Hinweis_ProtokollDatei_nicht_vorhanden_Text(const QString& name, const Q
     const QString umbruch = QStringLiteral("\r\r\n");
     return QStringLiteral(">>>   Protokolldatei Ladefehler   <<<") + umbruch +
            QStringLiteral("Protokolldatei:  ") + name + umbruch + QStringLiteral("Dateipfad:        ") +
-           verzeichnis + umbruch + QStringLiteral("konnte nicht gefunden werden!");
+           Pfad_fuer_Meldung(verzeichnis) + umbruch + QStringLiteral("konnte nicht gefunden werden!");
 }
 
 Protokoll_Leser::Protokoll_Leser() { zuruecksetzen(); }
@@ -144,8 +144,8 @@ Protokoll_Leser::Ergebnis Protokoll_Leser::Lese_Datei_komplett_ins_Dynamisches_A
     const auto unlesbar = [&](const QString& grund) {
         daten_ = QByteArray();
         if (hinweise)
-            Warn_Meldung(QStringLiteral("Die Protokolldatei konnte nicht gelesen werden!"), Dateipfad(),
-                         grund);
+            Warn_Meldung(QStringLiteral("Die Protokolldatei konnte nicht gelesen werden!"),
+                         Pfad_fuer_Meldung(Dateipfad()), grund);
         return Ergebnis::Unlesbar;
     };
     if (info.isDir()) return unlesbar(QStringLiteral("Unter diesem Namen liegt ein Verzeichnis."));
@@ -156,7 +156,7 @@ Protokoll_Leser::Ergebnis Protokoll_Leser::Lese_Datei_komplett_ins_Dynamisches_A
     if (groesse > Max_Protokollgroesse) {
         if (hinweise) {
             Warn_Meldung(QStringLiteral("Die Protokolldatei ist zu groß und wird nicht gelesen!"),
-                         Dateipfad(),
+                         Pfad_fuer_Meldung(Dateipfad()),
                          QStringLiteral("Größe: ") + Tausenderpunkte(groesse) +
                              QStringLiteral(" Bytes; gelesen werden Protokolldateien bis ") +
                              Tausenderpunkte(Max_Protokollgroesse) + QStringLiteral(" Bytes (") +

@@ -109,7 +109,7 @@ bool Protokoll_Schreiber::Protokoll_Zeile_anhaengen(const KundenDaten_Typ& gast,
     const qint64 groesse = Textdatei::Dateigroesse(Dateiverzeichnis(), Dateiname());
     if (groesse > Warngroesse && !groessenwarnung_aus_ &&
         Ja_Nein_Frage(
-            Dateipfad(), QStringLiteral("Die obige Protokolldatei könnte zu groß werden!"),
+            Pfad_fuer_Meldung(Dateipfad()), QStringLiteral("Die obige Protokolldatei könnte zu groß werden!"),
             QStringLiteral("Empfehlung:\r\r\nWenn Sie den Dateinamen (BProtGFile1) der Protokolldatei mit "
                            "dem Windows-Explorer ändern, erstellt dieses System eine neue Protokolldatei. "
                            "Die umbenannten Dateien können ebenfalls mit dem Protokollprogramm "
@@ -127,7 +127,7 @@ bool Protokoll_Schreiber::Protokoll_Zeile_anhaengen(const KundenDaten_Typ& gast,
                                   ? QStringLiteral("Die Datei konnte nicht geöffnet werden.")
                                   : datei.fehler();
         Warn_Meldung(QStringLiteral("Die Änderung konnte nicht ins Protokoll geschrieben werden!"),
-                     Dateipfad(), grund);
+                     Pfad_fuer_Meldung(Dateipfad()), grund);
     }
     return geschrieben;
 }

@@ -302,6 +302,21 @@ QStringList Serienbrief_Hilfetext() {
     };
 }
 
+namespace {
+
+// Directory and name as the messages have always shown them, then where this host keeps the file.
+QString Meldungspfad(const QString& verzeichnis, const QString& name) {
+    const bool getrennt = verzeichnis.isEmpty() || verzeichnis.endsWith(u'\\') || verzeichnis.endsWith(u'/');
+    return verzeichnis + name + Hostpfad_Zusatz(getrennt ? verzeichnis + name : verzeichnis + u'\\' + name);
+}
+
+}  // namespace
+
+QString Datenzeilen_Text(qint64 zeilen, bool angehaengt) {
+    const QString anzahl = zeilen == 1 ? u"1 Datenzeile"_s : QString::number(zeilen) + u" Datenzeilen"_s;
+    return angehaengt ? anzahl + u" angehängt."_s : u"Kopfzeile und "_s + anzahl + u" geschrieben."_s;
+}
+
 Seriendatei::Seriendatei() = default;
 Seriendatei::~Seriendatei() = default;
 
@@ -315,6 +330,7 @@ bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speic
     puffer_.clear();
     grund_.clear();
     stand_.clear();
+    zeilen_ = 0;
     datei_ = std::make_unique<Textdatei>();
     const QString pfad = Textdatei::Pfad(verzeichnis, name);
     const QString host = Host_Pfad(pfad);
@@ -324,7 +340,7 @@ bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speic
     if ((info.exists() || info.isSymLink()) && !Regulaere_Datei(host, &grund_)) return false;
 
     if (art == Speicherart::File_neu) {
-        if (vorhanden && !Ja_Nein_Frage(pfad, u"Die obige (alte) Datei existiert."_s,
+        if (vorhanden && !Ja_Nein_Frage(Pfad_fuer_Meldung(pfad), u"Die obige (alte) Datei existiert."_s,
                                         u"Soll diese überschrieben werden (Normalfall)?"_s))
             return false;
         return neu_anlegen(kopfzeile, vorhanden);
@@ -342,13 +358,14 @@ bool Seriendatei::oeffnen(const QString& verzeichnis, const QString& name, Speic
         gelesen = lesen.Zeile_lesen(erste);
     }
     if (!gelesen || erste.isEmpty()) {
-        Info_Meldung(u"Die Datei   \""_s + name + u"\"   im Verzeichnis"_s,
-                     u"\""_s + verzeichnis + u"\"  ist nicht vorhanden!"_s,
-                     u"Eine leere Datei wurde eröffnet!"_s);
+        Info_Meldung(
+            u"Die Datei   \""_s + name + u"\"   im Verzeichnis"_s,
+            u"\""_s + verzeichnis + u"\""_s + Hostpfad_Zusatz(verzeichnis) + u"  ist nicht vorhanden!"_s,
+            u"Eine leere Datei wurde eröffnet!"_s);
         return neu_anlegen(kopfzeile, vorhanden);
     }
     if (erste != kopfzeile) {
-        Warn_Meldung(verzeichnis + name,
+        Warn_Meldung(Meldungspfad(verzeichnis, name),
                      u"Der zu speichernde Datensatz passt typmäßig nicht zur aktuellen Datei!"_s,
                      u"Mögliche Ursachen:\rGeänderte Variablenauswahl oder falsche Datei."_s);
         return false;
@@ -386,6 +403,7 @@ void Seriendatei::Fehlschlag() {
 bool Seriendatei::schreiben(const QString& zeile) {
     if (!ok_ || !datei_) return false;
     puffer_.append(zeile);
+    ++zeilen_;
     if (puffer_.size() >= 4096) return schreiben_puffer();
     return true;
 }
@@ -405,14 +423,14 @@ bool Seriendatei::abschliessen() {
     if (ok_) {
         Info_Meldung(art_ == Speicherart::File_AppEnd ? u"Die Daten wurden angehängt!"_s
                                                       : u"Die Datendatei wurde erstellt!"_s,
-                     verzeichnis_ + name_);
+                     Meldungspfad(verzeichnis_, name_), Datenzeilen_Text(zeilen_, !ersatz_));
     } else if (!grund_.isEmpty()) {
-        Warn_Meldung(verzeichnis_ + name_, u"Die obige Datendatei wurde nicht geschrieben!"_s,
+        Warn_Meldung(Meldungspfad(verzeichnis_, name_), u"Die obige Datendatei wurde nicht geschrieben!"_s,
                      stand_.isEmpty() ? grund_ : grund_ + u"\r\r\n"_s + stand_);
     } else {
         // No reason from the system: the output was refused or cancelled before writing.
         Warn_Meldung(
-            verzeichnis_ + name_, u"Die obige Datendatei wurde nicht geschrieben!"_s,
+            Meldungspfad(verzeichnis_, name_), u"Die obige Datendatei wurde nicht geschrieben!"_s,
             u"Falls die Ausgabefunktion nicht abgebrochen wurde, wird vermutlich die Datendatei noch "
             u"verwendet!\r\n( z.B. von einer Tabellenkalkulation bzw. Serienbrief)"_s);
     }

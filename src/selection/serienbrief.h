@@ -77,6 +77,10 @@ QStringList Serienbrief_Hilfetext();
 // the header check), written line by line; a failure ends the writing and is reported once at
 // the end with the system's reason. A run that fails leaves the file as it was: a new file
 // replaces the old one only when it is complete, an append is cut back to the old end.
+// The third line of the success message: how many data lines the run wrote ("Kopfzeile und
+// 12 Datenzeilen geschrieben." for a new file, "12 Datenzeilen angehängt." when appending).
+QString Datenzeilen_Text(qint64 zeilen, bool angehaengt);
+
 class Seriendatei {
 public:
     Seriendatei();
@@ -89,6 +93,8 @@ public:
     // Closes the file and shows the success or failure message.
     bool abschliessen();
     bool fehlerfrei() const { return ok_; }
+    // Data lines written by this run (the header line not counted).
+    qint64 Datenzeilen() const { return zeilen_; }
 
 private:
     bool neu_anlegen(const QString& kopfzeile, bool vorhanden);
@@ -104,6 +110,7 @@ private:
     bool vorhanden_ = false;  // a file was there before the run
     QString grund_;           // the system's reason of a failure
     QString stand_;           // what the failure left of the file
+    qint64 zeilen_ = 0;
 };
 
 }  // namespace bw

@@ -30,7 +30,7 @@ void Listen_Dienst::Befund_melden(int art) {
         // Something else than a file lies in its place: it is named, and never written.
         befund_gemeldet_.insert(pfad);
         speicher_.Datei_schuetzen(art, b.grund);
-        Info_Meldung(QStringLiteral("Die Datei kann nicht gelesen werden!"), pfad,
+        Info_Meldung(QStringLiteral("Die Datei kann nicht gelesen werden!"), Pfad_fuer_Meldung(pfad),
                      b.grund + QStringLiteral("\r\nBis zum Programmende wird sie nicht beschrieben."));
         return;
     }
@@ -41,8 +41,8 @@ void Listen_Dienst::Befund_melden(int art) {
     if (beschaedigt && art == Art_Ferien) {
         QString sicherung;
         if (RecordFile::als_Sicherung_kopieren(pfad, sicherung)) {
-            sicherung_hinweis =
-                QStringLiteral("\r\nDie bisherige Datei wurde gesichert als:\r\n") + sicherung;
+            sicherung_hinweis = QStringLiteral("\r\nDie bisherige Datei wurde gesichert als:\r\n") +
+                                Pfad_fuer_Meldung(sicherung);
         } else {
             speicher_.Datei_schuetzen(
                 art, QStringLiteral(
@@ -53,7 +53,8 @@ void Listen_Dienst::Befund_melden(int art) {
         }
     }
     const auto melden = [&](const QString& z1, const QString& z3) {
-        Info_Meldung(z1, pfad, befund_gemeldet_.contains(pfad) ? z3 : z3 + sicherung_hinweis);
+        Info_Meldung(z1, Pfad_fuer_Meldung(pfad),
+                     befund_gemeldet_.contains(pfad) ? z3 : z3 + sicherung_hinweis);
         befund_gemeldet_.insert(pfad);
     };
     const qint64 hoechstens = art == Art_Gast ? Hoechste_Gastsaetze : Hoechste_Satzanzahl;
@@ -69,7 +70,8 @@ void Listen_Dienst::Befund_melden(int art) {
     if (b.saetze > hoechstens) {
         befund_gemeldet_.insert(pfad);
         Info_Meldung(
-            QStringLiteral("Die Datei enthält mehr Datensätze, als die Auswahllisten zeigen können!"), pfad,
+            QStringLiteral("Die Datei enthält mehr Datensätze, als die Auswahllisten zeigen können!"),
+            Pfad_fuer_Meldung(pfad),
             QStringLiteral("%1 Datensätze, gezeigt werden höchstens %2.").arg(b.saetze).arg(hoechstens));
     }
 }

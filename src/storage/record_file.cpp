@@ -98,7 +98,7 @@ bool RecordFile::rest_beiseitelegen() {
     ablage.close();
     if (!datei_.resize(behalten)) return fehlschlag(datei_.errorString());
     Info_Meldung(QStringLiteral("Die unvollständigen Bytes am Dateiende wurden beiseitegelegt:"),
-                 Rest_Pfad(pfad_, nummer));
+                 Pfad_fuer_Meldung(Rest_Pfad(pfad_, nummer)));
     return true;
 }
 
@@ -126,7 +126,7 @@ bool RecordFile::anhaengen_erlaubt() {
     if (rest_vorhanden()) {
         // Without the user's Yes the file stays as it is and nothing is appended.
         const bool beiseite = Ja_Nein_Frage(
-            pfad_,
+            Pfad_fuer_Meldung(pfad_),
             QStringLiteral("Die Datei endet mit einem unvollständigen Datensatz (%1 Bytes)!")
                 .arg(rest_bytes()),
             QStringLiteral("Sollen diese Bytes in eine Datei daneben (Endung \".rest\") verschoben werden, "
@@ -255,7 +255,8 @@ bool RecordFile::erstellen(const QString& pfad, const QByteArray& kopfsatz, QStr
             const QString sicherung = Sicherungspfad(pfad);
             sicherung_host = Host_Pfad(sicherung);
             if (Datei_existiert(sicherung_host) &&
-                Ja_Nein_Frage(sicherung, QStringLiteral("Die Datei existiert!\r\nLöschen??")))
+                Ja_Nein_Frage(Pfad_fuer_Meldung(sicherung),
+                              QStringLiteral("Die Datei existiert!\r\nLöschen??")))
                 Datei_loeschen(sicherung_host);
             if (!Datei_umbenennen(host, sicherung_host)) {
                 fehler =
@@ -277,9 +278,10 @@ bool RecordFile::erstellen(const QString& pfad, const QByteArray& kopfsatz, QStr
         return geschrieben;
     }();
     if (gelungen)
-        Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), pfad);
+        Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), Pfad_fuer_Meldung(pfad));
     else
-        Warn_Meldung(QStringLiteral("Die Datei konnte nicht erstellt!"), pfad + QStringLiteral("\r\n"),
+        Warn_Meldung(QStringLiteral("Die Datei konnte nicht erstellt!"),
+                     Pfad_fuer_Meldung(pfad) + QStringLiteral("\r\n"),
                      QStringLiteral("Prüfen Sie Laufwerkname, Berechtigung usw."));
     if (grund) *grund = fehler;
     return gelungen;

@@ -19,8 +19,8 @@ QString Fehlende_Datei_Hinweis(const QString& art_name, const QString& verzeichn
     const QString q = QStringLiteral("\"");
     return QStringLiteral("> > > Hinweis Datenverzeichnis < < <") + QStringLiteral("\r\n\n") +
            QStringLiteral("Die ") + q + art_name + q + QStringLiteral(" wurde nicht gefunden!") +
-           QStringLiteral("\r\n\n") + QStringLiteral("Pfad:    ") + verzeichnis + QStringLiteral("\r\n") +
-           QStringLiteral("Datei:   ") + name + QStringLiteral("\r\n\n") +
+           QStringLiteral("\r\n\n") + QStringLiteral("Pfad:    ") + Pfad_fuer_Meldung(verzeichnis) +
+           QStringLiteral("\r\n") + QStringLiteral("Datei:   ") + name + QStringLiteral("\r\n\n") +
            QStringLiteral("Das System erstellt hier nach einer erfolgten Dateneingabe ") +
            QStringLiteral("automatisch eine neue gültige Datendatei, wie es zum Beispiel bei der ") +
            QStringLiteral("Erstinstallation der Fall ist.") + QStringLiteral("\r\n\n") +
@@ -248,7 +248,7 @@ bool Speicher::Kopfsatz_sicherstellen(RecordFile& datei, int art) {
     // begun as a missing one is: with its header record.
     if (datei.rest_vorhanden() && !datei.anhaengen_erlaubt()) return false;
     if (!datei.kopfsatz_schreiben(Dateiart_Kopfsatz(art))) return false;
-    Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), datei.pfad());
+    Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), Pfad_fuer_Meldung(datei.pfad()));
     return true;
 }
 
@@ -306,7 +306,7 @@ bool Speicher::Satz_speichern(int art) {
     const bool ok = Geschuetzt([&] {
         if (art == Art_Gast && datensperre_ && !datensperre_->sperren(Datei_Pfad(art))) {
             fehler_ = QStringLiteral("Die Gastdatei wird von einem anderen Programm benutzt (Sperrdatei %1).")
-                          .arg(Datensperre::Pfad(Datei_Pfad(art)));
+                          .arg(Pfad_fuer_Meldung(Datensperre::Pfad(Datei_Pfad(art))));
             return false;
         }
         if (!Datei_vorhanden(art) && !Datei_erstellen(art)) {
@@ -607,8 +607,8 @@ bool Speicher::Ferien_speichern_intern() {
 namespace bw {
 
 void Speicherfehler_melden(const Speicher& speicher, int art) {
-    Warn_Meldung(QStringLiteral("Der Datensatz wurde nicht gespeichert!"), speicher.Datei_Pfad(art),
-                 speicher.Fehlertext());
+    Warn_Meldung(QStringLiteral("Der Datensatz wurde nicht gespeichert!"),
+                 Pfad_fuer_Meldung(speicher.Datei_Pfad(art)), speicher.Fehlertext());
 }
 
 }  // namespace bw

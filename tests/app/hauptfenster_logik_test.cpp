@@ -4,6 +4,7 @@
 
 #include "app/hauptfenster_logik.h"
 #include "app/maskenumgebung.h"
+#include "platform/laufwerk.h"
 #include "storage/speicher.h"
 #include "support/test_maskenumgebung.h"
 #include "support/test_umgebung.h"
@@ -190,10 +191,11 @@ TEST(Auswahltexte, BitteWaehlenZuerstUndHoechstens52Zeichen) {
 TEST(Standardvorgaben_Hinweis, TextMitPfadUndAllenTrennfolgen) {
     const QString text =
         Standardvorgaben_Hinweis(Vorgabendatei_Pfad(QStringLiteral("C:\\Belegwerk_Files\\System")));
-    EXPECT_TRUE(
-        text.startsWith(QStringLiteral("    >>>>>>>>> Hinweis Standardvorgaben <<<<<<<<<\r\r\n"
-                                       "Es konnte keine Vorgabendatei geladen werden!\r\r\n"
-                                       "C:\\Belegwerk_Files\\System\\BSysFile.bwkS7\r\r\nSie arbeiten")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("    >>>>>>>>> Hinweis Standardvorgaben <<<<<<<<<\r\r\n"
+                                               "Es konnte keine Vorgabendatei geladen werden!\r\r\n"
+                                               "C:\\Belegwerk_Files\\System\\BSysFile.bwkS7 (") +
+                                Host_Pfad(QStringLiteral("C:\\Belegwerk_Files\\System\\BSysFile.bwkS7")) +
+                                QStringLiteral(")\r\r\nSie arbeiten")));
     EXPECT_TRUE(
         text.contains(QStringLiteral("ändern!\r\nDie Vorgabedaten werden anschließend automatisch "
                                      "gespeichert!\r\r\nHinweis:   Falls")));

@@ -8,6 +8,7 @@
 
 #include "app/standardvorgaben.h"
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "storage/speicher.h"
 #include "storage/speicher_hilfen.h"
 
@@ -68,12 +69,14 @@ TEST(Programmlauf, EndeZeigtJedeDateiDieNichtGeschriebenWerdenKonnte) {
     const QStringList texte = umgebung.meldungen.texte();
     ASSERT_EQ(texte.size(), 2);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
-    EXPECT_TRUE(texte[0].startsWith(u"Die Datei konnte nicht gespeichert werden!\r\r\n"_s + System_Pfad() +
-                                    u"\r\r\n"_s));
-    EXPECT_GT(texte[0].size(),
-              (u"Die Datei konnte nicht gespeichert werden!\r\r\n"_s + System_Pfad()).size() + 3)
+    EXPECT_TRUE(texte[0].startsWith(u"Die Datei konnte nicht gespeichert werden!\r\r\n"_s +
+                                    Pfad_fuer_Meldung(System_Pfad()) + u"\r\r\n"_s));
+    EXPECT_GT(
+        texte[0].size(),
+        (u"Die Datei konnte nicht gespeichert werden!\r\r\n"_s + Pfad_fuer_Meldung(System_Pfad())).size() + 3)
         << "the reason follows";
-    EXPECT_TRUE(texte[1].startsWith(u"Die Datei konnte nicht gespeichert werden!\r\r\n"_s + Drucker_Pfad()));
+    EXPECT_TRUE(texte[1].startsWith(u"Die Datei konnte nicht gespeichert werden!\r\r\n"_s +
+                                    Pfad_fuer_Meldung(Drucker_Pfad())));
 
     // Without the wish to keep the printer settings only the settings file is tried.
     umgebung.meldungen.leeren();
@@ -106,7 +109,8 @@ TEST(Programmlauf, BeschaedigteVorgabendateiWirdVorDemSchreibenGesichert) {
         ASSERT_TRUE(Programm_starten(s));
         ASSERT_EQ(umgebung.meldungen.texte().size(), 1);
         const QString hinweis = umgebung.meldungen.texte()[0];
-        EXPECT_TRUE(hinweis.endsWith(u"Die bisherige Datei wurde gesichert als:\r\n"_s + sicherung))
+        EXPECT_TRUE(hinweis.endsWith(u"Die bisherige Datei wurde gesichert als:\r\n"_s +
+                                     Pfad_fuer_Meldung(sicherung)))
             << hinweis.toStdString();
         EXPECT_EQ(hinweis.contains(u"Hinweis Standardvorgaben"_s), !f.geladen);
         EXPECT_EQ(s.system().MwSt.MwSt_Satz_Miete, f.geladen ? 5.5 : 7.0);
@@ -191,9 +195,11 @@ TEST(Programmlauf, ZweitesProgrammAufDenselbenDateienStartetNicht) {
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
     EXPECT_EQ(
         umgebung.meldungen.texte()[0],
-        u"Belegwerk läuft bereits mit diesen Dateien!\r\r\nC:\\Belegwerk_Files\\System\\Belegwerk.lock\r\r\n"
-        u"Ein zweites Programm auf denselben Dateien könnte Datensätze überschreiben; dieses "
-        u"Programm wird beendet."_s);
+        u"Belegwerk läuft bereits mit diesen Dateien!\r\r\nC:\\Belegwerk_Files\\System\\Belegwerk.lock ("_s +
+            umgebung.wurzel() +
+            u"/Belegwerk_Files/System/Belegwerk.lock)\r\r\n"
+            u"Ein zweites Programm auf denselben Dateien könnte Datensätze überschreiben; dieses "
+            u"Programm wird beendet."_s);
 
     // Once the first one has ended, the next start works.
     erste.reset();

@@ -13,6 +13,7 @@
 #include "app/programmlauf.h"
 #include "app/standardvorgaben.h"
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "printing/druckereinstellungen.h"
 #include "storage/datensperre.h"
 #include "storage/speicher.h"
@@ -46,18 +47,16 @@ TEST(Programmstart, BeschaedigteDruckerdateiWirdGesichertUndGemeldet) {
     } faelle[] = {
         {"zu kurz",
          QByteArray(40, 'g'),
-         {u"Die Druckerdatei ist beschädigt; es gelten die Standardeinstellungen!\r\r\n"_s + Drucker_Pfad() +
-          u"\r\r\nSie ist 40 statt 2336 Bytes lang.\r\nDie bisherige Datei wurde gesichert als:\r\n"_s +
-          Druckersicherung()}},
+         {u"Die Druckerdatei ist beschädigt; es gelten die Standardeinstellungen!\r\r\n"
+          u"<Datei>\r\r\nSie ist 40 statt 2336 Bytes lang.\r\nDie bisherige Datei wurde gesichert als:\r\n<Sicherung>"_s}},
         {"ungültig",
          ungueltig,
          {u"Achtung!\r\r\nDie Druckerinitialisierungsdatei ist ungültig!\r\r\nBitte Programm beenden und die "
           u"Druckerdatei löschen der umbenennen!"_s,
-          u"Die Druckerdatei ist beschädigt; es gelten die Standardeinstellungen!\r\r\n"_s + Drucker_Pfad() +
-              u"\r\r\nSie enthält keine gültigen Druckereinstellungen.\r\nDie bisherige Datei wurde "
-              u"gesichert "
-              u"als:\r\n"_s +
-              Druckersicherung()}},
+          u"Die Druckerdatei ist beschädigt; es gelten die Standardeinstellungen!\r\r\n<Datei>"
+          u"\r\r\nSie enthält keine gültigen Druckereinstellungen.\r\nDie bisherige Datei wurde "
+          u"gesichert "
+          u"als:\r\n<Sicherung>"_s}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -66,7 +65,12 @@ TEST(Programmstart, BeschaedigteDruckerdateiWirdGesichertUndGemeldet) {
         Datei_schreiben(umgebung.host(Drucker_Pfad()), f.inhalt);
         Speicher s;
         ASSERT_TRUE(Programm_starten(s));
-        EXPECT_EQ(umgebung.meldungen.texte(), f.anfaenge);
+        // Both files named as stored and where the test drive keeps them.
+        QStringList erwartet;
+        for (QString text : f.anfaenge)
+            erwartet << text.replace(u"<Datei>"_s, Pfad_fuer_Meldung(Drucker_Pfad()))
+                            .replace(u"<Sicherung>"_s, Pfad_fuer_Meldung(Druckersicherung()));
+        EXPECT_EQ(umgebung.meldungen.texte(), erwartet);
         EXPECT_EQ(s.drucker().Gueltig, 1);
         EXPECT_EQ(Datei_lesen(umgebung.host(Druckersicherung())), f.inhalt);
         ASSERT_TRUE(Programm_beenden(s));
@@ -125,8 +129,8 @@ TEST(Programmstart, FremderSatzDerRichtigenGroesseWirdGesichert) {
     ASSERT_GE(t.size(), 1);
     EXPECT_TRUE(t[0].startsWith(u"Die Vorgabendatei enthält keinen gültigen Vorgabensatz!"_s))
         << t[0].toStdString();
-    EXPECT_TRUE(t[0].endsWith(
-        u"Die bisherige Datei wurde gesichert als:\r\nC:\\Belegwerk_Files\\System\\BSysFile.BwkBAK"_s));
+    EXPECT_TRUE(t[0].endsWith(u"Die bisherige Datei wurde gesichert als:\r\n"_s +
+                              Pfad_fuer_Meldung(u"C:\\Belegwerk_Files\\System\\BSysFile.BwkBAK"_s)));
     EXPECT_EQ(Datei_lesen(umgebung.host(u"C:\\Belegwerk_Files\\System\\BSysFile.BwkBAK"_s)), fremd);
 }
 
@@ -145,13 +149,15 @@ TEST(Programmstart, GespeichertePfadeBleibenAufIhremLaufwerk) {
     Speicher s;
     ASSERT_TRUE(Programm_starten(s));
     ASSERT_EQ(umgebung.meldungen.texte().size(), 1) << umgebung.meldungen.texte().join(u'|').toStdString();
-    EXPECT_EQ(
-        umgebung.meldungen.texte()[0],
-        u"In den Vorgaben gespeicherte Pfade bzw. Dateinamen sind ungültig!\r\r\nSie führen aus ihrem "
-        u"Verzeichnis heraus oder enthalten unzulässige Zeichen und wurden durch die Standardwerte "
-        u"ersetzt:\r\n„C:\\Daten\\..\\..\\raus“ → „C:\\Belegwerk_Files\\Daten“\r\n„..\\..\\..\\on“ → "
-        u"„BKundenFile“\r\n„C:\\Serien\\..“ → „C:\\Belegwerk_Files\\Seriendateien\\“\r\n„..\\weg.txt“ → „"_s +
-            Standard_Berichtsdateien()[2] + u"“"_s);
+    EXPECT_EQ(umgebung.meldungen.texte()[0],
+              u"In den Vorgaben gespeicherte Pfade bzw. Dateinamen sind ungültig!\r\r\nSie führen aus ihrem "
+              u"Verzeichnis heraus oder enthalten unzulässige Zeichen und wurden durch die Standardwerte "
+              u"ersetzt:\r\n„C:\\Daten\\..\\..\\raus“ → „C:\\Belegwerk_Files\\Daten“ ("_s +
+                  umgebung.wurzel() +
+                  u"/Belegwerk_Files/Daten)\r\n„..\\..\\..\\on“ → „BKundenFile“\r\n„C:\\Serien\\..“ → "
+                  u"„C:\\Belegwerk_Files\\Seriendateien\\“ ("_s +
+                  umgebung.wurzel() + u"/Belegwerk_Files/Seriendateien/)\r\n„..\\weg.txt“ → „"_s +
+                  Standard_Berichtsdateien()[2] + u"“"_s);
     EXPECT_EQ(s.Datei_Pfad(Art_Gast), u"C:\\Belegwerk_Files\\Daten\\BKundenFile.bwkG4"_s);
 
     ASSERT_TRUE(Programm_beenden(s));
@@ -190,10 +196,10 @@ TEST(Programmstart, ZweitesProgrammUeberEinAnderesLaufwerkStartetNicht) {
     EXPECT_FALSE(Programm_starten(s2, &zweite, &zweite_daten));
     EXPECT_EQ(
         umgebung.meldungen.texte(),
-        QStringList{
-            u"Belegwerk läuft bereits mit diesen Dateien!\r\r\nD:\\Belegwerk_Files\\Daten\\Belegwerk.lock"
-            u"\r\r\nEin zweites Programm auf denselben Dateien könnte Datensätze überschreiben; "
-            u"dieses Programm wird beendet."_s});
+        QStringList{u"Belegwerk läuft bereits mit diesen Dateien!\r\r\n"_s +
+                    Pfad_fuer_Meldung(u"D:\\Belegwerk_Files\\Daten\\Belegwerk.lock"_s) +
+                    u"\r\r\nEin zweites Programm auf denselben Dateien könnte Datensätze überschreiben; "
+                    u"dieses Programm wird beendet."_s});
     qputenv("BELEGWERK_DRIVE_C", erstes_c);
     qunsetenv("BELEGWERK_DRIVE_D");
 }

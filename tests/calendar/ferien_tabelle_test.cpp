@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "calendar/ferien_datei.h"
+#include "platform/laufwerk.h"
 #include "platform/uhr.h"
 #include "storage/speicher_hilfen.h"
 
@@ -62,7 +63,8 @@ protected:
 
 TEST_F(FerienTabelle, ErsterStartLegtDieDateiMitDerVorgabetabelleAn) {
     t.Programmstart();
-    EXPECT_EQ(umgebung.meldungen.texte(), QStringList{u"Die Datei wurde erstellt!\r\r\n"_s + Ferien_Pfad()});
+    EXPECT_EQ(umgebung.meldungen.texte(),
+              QStringList{u"Die Datei wurde erstellt!\r\r\n"_s + Pfad_fuer_Meldung(Ferien_Pfad())});
     EXPECT_EQ(t.Get_Ferien_Sollwerte_Gruppe(), 0);
     EXPECT_EQ(t.RecNr(), 1);
 
@@ -386,6 +388,16 @@ TEST_F(FerienTabelle, PalettentexteUndZeilenfarbe) {
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
     EXPECT_TRUE(umgebung.meldungen.eintraege[0].text.startsWith(u"Keine gültige Farbe: grün\r\r\n"_s));
+
+    // A chosen colour is stored as blue, green, red like a typed one.
+    t.Palettenfarbe_setzen(7, Farbe{0, 0, 255});
+    EXPECT_EQ(s.ferien().Akt_Farbpalette[7], 0xFF0000);
+    EXPECT_EQ(t.Palettenfarbe(7), (Farbe{0, 0, 255}));
+    t.Palettenfarbe_setzen(32, Farbe{0x12, 0x34, 0x56});
+    EXPECT_EQ(s.ferien().Akt_Farbpalette[32], 0x563412);
+    const qint32 vorher = s.ferien().Akt_Farbpalette[0];
+    t.Palettenfarbe_setzen(0, Farbe{1, 2, 3});
+    EXPECT_EQ(s.ferien().Akt_Farbpalette[0], vorher) << "numbers outside 1..32 change nothing";
 
     const struct {
         QString text;

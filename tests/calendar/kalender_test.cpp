@@ -10,6 +10,7 @@
 #include "records/records.h"
 #include "storage/listen.h"
 #include "support/qt_ausgaben.h"
+#include "text/anreden.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +146,69 @@ TEST(Belegungstage, BezuegeBeiWechselUndDoppelbelegung) {
     b.Belegung_aufbauen(0, 2026, {Buchung_von(1, Tag(2026, 5, 1), Tag(2026, 5, 5), 0, 0)});
     EXPECT_EQ(b.zelle(5, 2).Tagesstatus, 3);
     EXPECT_EQ(b.jahr(), 0);
+}
+
+TEST(Belegungstage, AnreiseUndAbreiseMarken) {
+    Belegungstage b;
+    b.Belegung_aufbauen(
+        7, 2026,
+        {Buchung_von(1, Tag(2026, 5, 1), Tag(2026, 5, 5)), Buchung_von(2, Tag(2026, 5, 5), Tag(2026, 5, 9)),
+         Buchung_von(3, Tag(2026, 5, 8), Tag(2026, 5, 12)), Buchung_von(4, Tag(2026, 6, 1), Tag(2026, 6, 10)),
+         Buchung_von(5, Tag(2026, 6, 5), Tag(2026, 6, 15), 2),
+         Buchung_von(6, Tag(2026, 7, 10), Tag(2026, 7, 15), 2),
+         Buchung_von(7, Tag(2026, 7, 15), Tag(2026, 7, 20))});
+    const struct {
+        int monat, tag, marken;
+        const char* was;
+    } faelle[] = {
+        {5, 1, Anreise_Marke, "Anreise"},
+        {5, 3, Keine_Marke, "gebuchte Nacht"},
+        {5, 5, Anreise_Marke | Abreise_Marke, "Wechsel"},
+        {5, 8, Keine_Marke, "Doppelbelegung"},
+        {5, 12, Abreise_Marke, "Abreise"},
+        {5, 20, Keine_Marke, "frei"},
+        {6, 10, Abreise_Marke, "Abreise auf stornierter Nacht"},
+        {6, 15, Abreise_Marke, "stornierte Abreise"},
+        {7, 10, Anreise_Marke, "stornierte Anreise"},
+        {7, 15, Anreise_Marke, "Anreise auf stornierter Abreise: kein Wechsel"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Tagesmarken(b.zelle(f.monat, f.tag)), f.marken)
+            << f.was << " " << f.tag << "." << f.monat << ". Status "
+            << int(b.zelle(f.monat, f.tag).Tagesstatus);
+}
+
+TEST(Kalender, TageszahlenWeissOderSchwarzNachKontrast) {
+    EXPECT_DOUBLE_EQ(Relative_Leuchtdichte({0, 0, 0}), 0.0);
+    EXPECT_DOUBLE_EQ(Relative_Leuchtdichte({255, 255, 255}), 1.0);
+    EXPECT_NEAR(Relative_Leuchtdichte({128, 128, 128}), 0.2159, 1e-4);
+    EXPECT_NEAR(Relative_Leuchtdichte({0, 128, 0}), 0.7152 * 0.2159, 1e-4);
+
+    const Farbe weiss{255, 255, 255}, schwarz{0, 0, 0};
+    const struct {
+        Farbe grund;
+        Farbe zahl;
+        const char* was;
+    } faelle[] = {
+        {Saisonfarbe(2), weiss, "Saison 2 dunkelgrün"},
+        {Saisonfarbe(4), schwarz, "Saison 4 oliv (Kontrast 5,0 zu 4,2)"},
+        {Saisonfarbe(5), weiss, "Saison 5 kastanienbraun"},
+        {Saisonfarbe(8), weiss, "Saison 8 lila"},
+        {Saisonfarbe(1), schwarz, "Saison 1 gelb"},
+        {Saisonfarbe(3), schwarz, "Saison 3 himmelblau"},
+        {Saisonfarbe(10), schwarz, "Saison 10 hellgrün"},
+        {Saisonfarbe(0), schwarz, "ohne Saison rot (Kontrast 5,3 zu 4,0)"},
+        {Kalender_Grundfarbe(), schwarz, "creme"},
+        {Heute_Farbe(), weiss, "heute blau"},
+        {Farbe::aus_bgr(0xFF0000), weiss, "Ferien $FF0000 blau"},
+        {Farbe::aus_bgr(0x800000), weiss, "Ferien $800000 marineblau"},
+        {Farbe::aus_bgr(0x00FFFF), schwarz, "Ferien $00FFFF gelb"},
+        {Status_Farbe(4), schwarz, "Anreise grau"},
+        {Status_Farbe(2), schwarz, "storniert rosa"},
+        {{117, 117, 117}, weiss, "mittelgrau knapp unter der Schwelle"},
+        {{118, 118, 118}, schwarz, "mittelgrau knapp über der Schwelle"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Tageszahl_Farbe(f.grund), f.zahl) << f.was;
 }
 
 TEST(Kalender, SaisonfarbenUndLegenden) {

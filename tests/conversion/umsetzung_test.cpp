@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "records/gast260_satz.h"
 #include "storage/datensperre.h"
 #include "storage/speicher_hilfen.h"
@@ -89,8 +90,9 @@ TEST_F(Umsetzung, NeueZieldateiMitKopfsatzUndGaestenDahinter) {
     EXPECT_EQ(e.gaeste, 3);
     EXPECT_EQ(e.uebernommen, 3);
     EXPECT_EQ(umgebung.meldungen.texte(),
-              QStringList({Nachricht(u"Die Datei wurde erstellt!"_s, Gast_Pfad()),
-                           Nachricht(u"3 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad())}));
+              QStringList({Nachricht(u"Die Datei wurde erstellt!"_s, Pfad_fuer_Meldung(Gast_Pfad())),
+                           Nachricht(u"3 Gäste wurden in die Gastdatei übernommen:"_s,
+                                     Pfad_fuer_Meldung(Gast_Pfad()))}));
     EXPECT_EQ(Datei_lesen(host(Quelle())), quelle);
 
     const QByteArray ziel = Datei_lesen(host(Gast_Pfad()));
@@ -120,8 +122,8 @@ TEST_F(Umsetzung, AnhaengenNurNachJa) {
     const QByteArray vorher =
         Gast_Kopf() + Gastsatz(1, Uhr_Key(1), u"Alt1"_s) + Gastsatz(2, Uhr_Key(3), u"Alt2"_s);
     Datei_schreiben(host(Gast_Pfad()), vorher);
-    const QString frage = Nachricht(u"Sollen 3 Gäste an die Gastdatei angehängt werden?"_s, Gast_Pfad(),
-                                    u"Sie enthält bereits 2 Gäste."_s);
+    const QString frage = Nachricht(u"Sollen 3 Gäste an die Gastdatei angehängt werden?"_s,
+                                    Pfad_fuer_Meldung(Gast_Pfad()), u"Sie enthält bereits 2 Gäste."_s);
 
     Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
     EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Abgebrochen);
@@ -135,7 +137,8 @@ TEST_F(Umsetzung, AnhaengenNurNachJa) {
     EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Umgesetzt);
     EXPECT_EQ(e.uebernommen, 3);
     EXPECT_EQ(umgebung.meldungen.texte(),
-              QStringList({frage, Nachricht(u"3 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad())}));
+              QStringList({frage, Nachricht(u"3 Gäste wurden in die Gastdatei übernommen:"_s,
+                                            Pfad_fuer_Meldung(Gast_Pfad()))}));
     const QByteArray ziel = Datei_lesen(host(Gast_Pfad()));
     ASSERT_EQ(ziel.size(), 6 * Satzgroesse_Gast);
     EXPECT_EQ(ziel.left(vorher.size()), vorher);
@@ -176,20 +179,21 @@ TEST_F(Umsetzung, QuelleAbgelehntOderOhneGaeste) {
         {"fehlt",
          {},
          Umsetzung_Ergebnis::Stand::Abgelehnt,
-         Nachricht(abgelehnt, Quelle(), u"Die Datei wurde nicht gefunden."_s)},
+         Nachricht(abgelehnt, Pfad_fuer_Meldung(Quelle()), u"Die Datei wurde nicht gefunden."_s)},
         {"leer", [](const QString& h) { Datei_schreiben(h, {}); }, Umsetzung_Ergebnis::Stand::Abgelehnt,
-         Nachricht(abgelehnt, Quelle(), u"Die Datei ist leer."_s)},
+         Nachricht(abgelehnt, Pfad_fuer_Meldung(Quelle()), u"Die Datei ist leer."_s)},
         {"Teilsatz", [](const QString& h) { Datei_schreiben(h, Alte_Datei({u"A"_s}) + "xyz"); },
          Umsetzung_Ergebnis::Stand::Abgelehnt,
-         Nachricht(abgelehnt, Quelle(),
+         Nachricht(abgelehnt, Pfad_fuer_Meldung(Quelle()),
                    keine + u"Ihre Größe (28387 Bytes) ist kein Vielfaches von 14192 Bytes."_s)},
         {"ohne Kopfsatz", [&](const QString& h) { Datei_schreiben(h, ohne_kopf); },
          Umsetzung_Ergebnis::Stand::Abgelehnt,
-         Nachricht(abgelehnt, Quelle(),
+         Nachricht(abgelehnt, Pfad_fuer_Meldung(Quelle()),
                    keine + u"Ihr erster Datensatz ist nicht der Kopfsatz „GastFile ab Vers. 2.6.0“."_s)},
         {"nur Kopfsatz", [](const QString& h) { Datei_schreiben(h, Alt_Kopf()); },
          Umsetzung_Ergebnis::Stand::Keine_Gaeste,
-         Nachricht(u"Die Quelldatei enthält keine Gäste; es wurde nichts übernommen."_s, Quelle())},
+         Nachricht(u"Die Quelldatei enthält keine Gäste; es wurde nichts übernommen."_s,
+                   Pfad_fuer_Meldung(Quelle()))},
     };
     for (const Quellfall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -244,9 +248,9 @@ TEST_F(Umsetzung, ZielAbgelehnt) {
         umgebung.meldungen.antworten = {true};
         const Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
         EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Abgelehnt);
-        EXPECT_EQ(
-            umgebung.meldungen.texte(),
-            QStringList{Nachricht(u"In die Zieldatei kann nicht umgesetzt werden!"_s, Gast_Pfad(), f.grund)});
+        EXPECT_EQ(umgebung.meldungen.texte(),
+                  QStringList{Nachricht(u"In die Zieldatei kann nicht umgesetzt werden!"_s,
+                                        Pfad_fuer_Meldung(Gast_Pfad()), f.grund)});
         if (!vorher.isEmpty()) {
             EXPECT_EQ(Datei_lesen(host(Gast_Pfad())), vorher);
         }
@@ -262,7 +266,8 @@ TEST_F(Umsetzung, ZielAbgelehnt) {
     umgebung.meldungen.antworten = {true};
     EXPECT_EQ(Gaeste_umsetzen(Quelle(), Gast_Pfad()).stand, Umsetzung_Ergebnis::Stand::Abgelehnt);
     EXPECT_EQ(umgebung.meldungen.texte(),
-              QStringList{Nachricht(u"In die Zieldatei kann nicht umgesetzt werden!"_s, Gast_Pfad(),
+              QStringList{Nachricht(u"In die Zieldatei kann nicht umgesetzt werden!"_s,
+                                    Pfad_fuer_Meldung(Gast_Pfad()),
                                     u"Die Datei wird von einem anderen Programm benutzt."_s)});
     EXPECT_EQ(Datei_lesen(host(Gast_Pfad())), vorher);
 }
@@ -302,8 +307,9 @@ TEST_F(Umsetzung, SchreibfehlerBeendetDenLaufMitZahlen) {
         EXPECT_EQ(e.text, u"Abgebrochen: "_s + zahlen);
         const QStringList texte = umgebung.meldungen.texte();
         ASSERT_FALSE(texte.isEmpty());
-        EXPECT_EQ(texte.last(), Nachricht(u"Beim Schreiben der Gastdatei ist ein Fehler aufgetreten!"_s,
-                                          Gast_Pfad() + u"\r\n"_s + Systemfehler_Text(EFBIG), zahlen))
+        EXPECT_EQ(texte.last(),
+                  Nachricht(u"Beim Schreiben der Gastdatei ist ein Fehler aufgetreten!"_s,
+                            Pfad_fuer_Meldung(Gast_Pfad()) + u"\r\n"_s + Systemfehler_Text(EFBIG), zahlen))
             << texte.last().toStdString();
         const QByteArray ziel = Datei_lesen(host(Gast_Pfad()));
         ASSERT_EQ(ziel.size(), f.vorher.size() + f.uebernommen * Satzgroesse_Gast);
@@ -328,7 +334,8 @@ TEST_F(Umsetzung, LeereZieldateiBekommtZuerstDenKopfsatz) {
     EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Umgesetzt);
     EXPECT_EQ(e.uebernommen, 2);
     EXPECT_EQ(umgebung.meldungen.texte(),
-              QStringList{Nachricht(u"2 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad())});
+              QStringList{Nachricht(u"2 Gäste wurden in die Gastdatei übernommen:"_s,
+                                    Pfad_fuer_Meldung(Gast_Pfad()))});
     EXPECT_TRUE(Datei_lesen(host(Gast_Pfad())) == neu);
 }
 
@@ -348,13 +355,15 @@ TEST_F(Umsetzung, NurGewoehnlicheDateien) {
     const QString verzeichnis = u"Der Pfad ist ein Verzeichnis, keine Datei."_s;
     const QString sperre = u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock"_s;
     const Dateifall faelle[] = {
-        {"Quelle Pipe", Quelle(), true, Nachricht(quelle, Quelle(), pipe)},
-        {"Quelle Verzeichnis", Quelle(), false, Nachricht(quelle, Quelle(), verzeichnis)},
-        {"Ziel Pipe", Gast_Pfad(), true, Nachricht(ziel, Gast_Pfad(), pipe)},
-        {"Ziel Verzeichnis", Gast_Pfad(), false, Nachricht(ziel, Gast_Pfad(), verzeichnis)},
+        {"Quelle Pipe", Quelle(), true, Nachricht(quelle, Pfad_fuer_Meldung(Quelle()), pipe)},
+        {"Quelle Verzeichnis", Quelle(), false, Nachricht(quelle, Pfad_fuer_Meldung(Quelle()), verzeichnis)},
+        {"Ziel Pipe", Gast_Pfad(), true, Nachricht(ziel, Pfad_fuer_Meldung(Gast_Pfad()), pipe)},
+        {"Ziel Verzeichnis", Gast_Pfad(), false,
+         Nachricht(ziel, Pfad_fuer_Meldung(Gast_Pfad()), verzeichnis)},
         {"Sperrdatei Pipe", sperre, true,
-         Nachricht(ziel, Gast_Pfad(),
-                   u"Die Sperrdatei "_s + sperre + u" kann nicht benutzt werden: "_s + pipe)},
+         Nachricht(
+             ziel, Pfad_fuer_Meldung(Gast_Pfad()),
+             u"Die Sperrdatei "_s + Pfad_fuer_Meldung(sperre) + u" kann nicht benutzt werden: "_s + pipe)},
     };
     QDir().mkpath(host(Daten_Verzeichnis()));
     for (const Dateifall& f : faelle) {
@@ -395,10 +404,10 @@ public:
 // itself holds it from before its questions to the end and gives it free afterwards.
 TEST_F(Umsetzung, SperreDesDatenverzeichnisses) {
     Datei_schreiben(host(Quelle()), Alte_Datei({u"A"_s}));
-    const QString benutzt =
-        Nachricht(u"In die Zieldatei kann nicht umgesetzt werden!"_s, Gast_Pfad(),
-                  u"Die Gastdatei wird gerade von Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
-                  u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+    const QString benutzt = Nachricht(
+        u"In die Zieldatei kann nicht umgesetzt werden!"_s, Pfad_fuer_Meldung(Gast_Pfad()),
+        u"Die Gastdatei wird gerade von Belegwerk oder einem anderen Programm benutzt (Sperrdatei "_s +
+            Pfad_fuer_Meldung(u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock"_s) + u")."_s);
     Datensperre belegwerk;
     ASSERT_TRUE(belegwerk.sperren(Gast_Pfad()));
 
@@ -412,10 +421,11 @@ TEST_F(Umsetzung, SperreDesDatenverzeichnisses) {
     umgebung.meldungen.antworten = {true};
     const Umsetzung_Ergebnis e = Gaeste_umsetzen(Quelle(), Gast_Pfad());
     EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Abgelehnt);
-    EXPECT_EQ(e.text,
-              u"In die Zieldatei kann nicht umgesetzt werden: Die Gastdatei wird gerade von "
-              u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
-              u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+    EXPECT_EQ(
+        e.text,
+        u"In die Zieldatei kann nicht umgesetzt werden: Die Gastdatei wird gerade von "
+        u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei C:\\Belegwerk_Files\\Daten\\Belegwerk.lock ("_s +
+            umgebung.wurzel() + u"/Belegwerk_Files/Daten/Belegwerk.lock))."_s);
     EXPECT_EQ(umgebung.meldungen.texte(), QStringList{benutzt});
     EXPECT_TRUE(Datei_lesen(host(Gast_Pfad())) == vorher);
 
@@ -482,7 +492,7 @@ TEST_F(Umsetzung, GaesteDesZielsWerdenUebersprungen) {
                               Neuer_Gast(2, 12, u"Schulz"_s, u"Eva"_s, 0, 0, 100);
     const QString doppelte = Nachricht(
         u"2 der 8 Gäste der Quelldatei sind bereits in der Gastdatei!"_s,
-        Gast_Pfad() + u"\r\nMeier, Anna, Anreise 17.06.2026\r\nSchulz, Eva"_s,
+        Pfad_fuer_Meldung(Gast_Pfad()) + u"\r\nMeier, Anna, Anreise 17.06.2026\r\nSchulz, Eva"_s,
         u"Sollen diese Gäste übersprungen werden?\r\n(Nein: Sie werden trotzdem noch einmal angehängt.)"_s);
     const QStringList neue = {u"Meyer Anna"_s, u"Meier Anne"_s, u"Meier Anna"_s,
                               u"Meier Anna"_s, u"Meier Anna"_s, u"Meier Anna"_s};
@@ -500,14 +510,15 @@ TEST_F(Umsetzung, GaesteDesZielsWerdenUebersprungen) {
         EXPECT_EQ(e.stand, Umsetzung_Ergebnis::Stand::Umgesetzt);
         EXPECT_EQ(e.uebernommen, anzahl);
         EXPECT_EQ(e.uebersprungen, 8 - anzahl);
-        const QString erfolg = f.ueberspringen
-                                   ? Nachricht(u"6 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad(),
-                                               u"2 Gäste waren bereits darin und wurden übersprungen."_s)
-                                   : Nachricht(u"8 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad());
+        const QString erfolg =
+            f.ueberspringen
+                ? Nachricht(u"6 Gäste wurden in die Gastdatei übernommen:"_s, Pfad_fuer_Meldung(Gast_Pfad()),
+                            u"2 Gäste waren bereits darin und wurden übersprungen."_s)
+                : Nachricht(u"8 Gäste wurden in die Gastdatei übernommen:"_s, Pfad_fuer_Meldung(Gast_Pfad()));
         EXPECT_EQ(umgebung.meldungen.texte(),
                   QStringList({doppelte,
                                Nachricht(u"Sollen %1 Gäste an die Gastdatei angehängt werden?"_s.arg(anzahl),
-                                         Gast_Pfad(), u"Sie enthält bereits 2 Gäste."_s),
+                                         Pfad_fuer_Meldung(Gast_Pfad()), u"Sie enthält bereits 2 Gäste."_s),
                                erfolg}))
             << umgebung.meldungen.texte().join(u'|').toStdString();
         const QByteArray ziel = Datei_lesen(host(Gast_Pfad()));
@@ -542,13 +553,14 @@ TEST_F(Umsetzung, ZweiterLaufFindetAlleGaeste) {
     const QString anreise = u", Anna, Anreise 17.06.2026\r\n"_s;
     EXPECT_EQ(
         umgebung.meldungen.texte(),
-        QStringList({Nachricht(u"Alle 7 Gäste der Quelldatei sind bereits in der Gastdatei!"_s,
-                               Gast_Pfad() + u"\r\nG1"_s + anreise + u"G2"_s + anreise + u"G3"_s + anreise +
-                                   u"G4"_s + anreise + u"G5, Anna, Anreise 17.06.2026\r\n… und 2 weitere"_s,
-                               u"Sollen diese Gäste übersprungen werden?\r\n(Nein: Sie werden trotzdem noch "
-                               u"einmal angehängt.)"_s),
-                     Nachricht(u"Kein Gast wurde in die Gastdatei übernommen:"_s, Gast_Pfad(),
-                               u"7 Gäste waren bereits darin und wurden übersprungen."_s)}))
+        QStringList(
+            {Nachricht(u"Alle 7 Gäste der Quelldatei sind bereits in der Gastdatei!"_s,
+                       Pfad_fuer_Meldung(Gast_Pfad()) + u"\r\nG1"_s + anreise + u"G2"_s + anreise + u"G3"_s +
+                           anreise + u"G4"_s + anreise + u"G5, Anna, Anreise 17.06.2026\r\n… und 2 weitere"_s,
+                       u"Sollen diese Gäste übersprungen werden?\r\n(Nein: Sie werden trotzdem noch "
+                       u"einmal angehängt.)"_s),
+             Nachricht(u"Kein Gast wurde in die Gastdatei übernommen:"_s, Pfad_fuer_Meldung(Gast_Pfad()),
+                       u"7 Gäste waren bereits darin und wurden übersprungen."_s)}))
         << umgebung.meldungen.texte().join(u'|').toStdString();
     EXPECT_TRUE(Datei_lesen(host(Gast_Pfad())) == vorher);
 
@@ -559,11 +571,11 @@ TEST_F(Umsetzung, ZweiterLaufFindetAlleGaeste) {
     EXPECT_EQ(e.uebernommen, 1);
     EXPECT_EQ(umgebung.meldungen.texte().mid(0, 2),
               QStringList({Nachricht(u"Der Gast der Quelldatei ist bereits in der Gastdatei!"_s,
-                                     Gast_Pfad() + u"\r\nG1, Anna, Anreise 17.06.2026"_s,
+                                     Pfad_fuer_Meldung(Gast_Pfad()) + u"\r\nG1, Anna, Anreise 17.06.2026"_s,
                                      u"Soll dieser Gast übersprungen werden?\r\n(Nein: Er wird trotzdem noch "
                                      u"einmal angehängt.)"_s),
-                           Nachricht(u"Soll 1 Gast an die Gastdatei angehängt werden?"_s, Gast_Pfad(),
-                                     u"Sie enthält bereits 7 Gäste."_s)}))
+                           Nachricht(u"Soll 1 Gast an die Gastdatei angehängt werden?"_s,
+                                     Pfad_fuer_Meldung(Gast_Pfad()), u"Sie enthält bereits 7 Gäste."_s)}))
         << umgebung.meldungen.texte().join(u'|').toStdString();
     EXPECT_EQ(QFile(host(Gast_Pfad())).size(), 9 * Satzgroesse_Gast);
 }

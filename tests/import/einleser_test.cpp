@@ -12,6 +12,7 @@
 #include "import/einleser.h"
 #include "import/ziele.h"
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "records/gast260_satz.h"
 #include "storage/speicher_hilfen.h"
 #include "support/groessengrenze.h"
@@ -58,8 +59,8 @@ TEST_F(EinleserTest, FehlendeQuelleWirdGemeldetUndLaesstLeereTabellen) {
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
-              u">>> Importdatei <<<\r\r\nDie angegebene Importdatei existiert nicht!\r\r\n"_s + Quelle +
-                  u"\r\r\nBitte wählen Sie eine aktuelle Importdatei!"_s);
+              u">>> Importdatei <<<\r\r\nDie angegebene Importdatei existiert nicht!\r\r\n"_s +
+                  Pfad_fuer_Meldung(Quelle) + u"\r\r\nBitte wählen Sie eine aktuelle Importdatei!"_s);
     EXPECT_TRUE(e.Elemente().isEmpty());
     EXPECT_FALSE(e.Naechster_Satz());
 }
@@ -236,7 +237,7 @@ TEST_F(EinleserTest, ImportSchreibtKopfsatzUndEinenGastJeZeile) {
     EXPECT_EQ(m.text,
               u"Die Daten wurden importiert!\r\nDie neue Gastdatei wurde im Zielverzeichnis "
               u"gespeichert.\r\r\n"_s +
-                  Ziel +
+                  Pfad_fuer_Meldung(Ziel) +
                   u"\r\r\nImportierte Gäste: 3\r\nÜbernommen wurden die Zeilen 2 bis 4.\r\n"
                   u"Nicht lesbare Werte (Anzahlen, Beträge und Daten als 0, Steuerzeichen in Texten als "
                   u"Leerzeichen gespeichert): 3"_s);
@@ -419,8 +420,8 @@ TEST_F(EinleserTest, NichtBeschreibbaresZielWirdGemeldet) {
         Alles_bejahen(umgebung);
         EXPECT_FALSE(e.Start().geschrieben);
         EXPECT_EQ(umgebung.meldungen.eintraege.last().text,
-                  u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s + Ziel +
-                      u"\r\r\n"_s + grund);
+                  u">>> Gastdatei <<<\r\r\nDie Gastdatei kann nicht angelegt werden:\r\r\n"_s +
+                      Pfad_fuer_Meldung(Ziel) + u"\r\r\n"_s + grund);
     }
 }
 
@@ -465,8 +466,8 @@ TEST_P(SchreibfehlerTest, GastdateiBehaeltNurGanzeSaetze) {
     const auto& m = umgebung.meldungen.eintraege.last();
     EXPECT_EQ(m.art, Meldungsart::Warnung);
     EXPECT_EQ(m.text, u">>> Gastdatei <<<\r\r\n"_s + QString::number(f.gaeste + 1 - f.ganz) +
-                          u" Datensätze konnten nicht geschrieben werden:\r\r\n"_s + Ziel + u"\r\r\n"_s +
-                          Systemfehler_Text(EFBIG) + u"\r\r\nImportierte Gäste: "_s +
+                          u" Datensätze konnten nicht geschrieben werden:\r\r\n"_s + Pfad_fuer_Meldung(Ziel) +
+                          u"\r\r\n"_s + Systemfehler_Text(EFBIG) + u"\r\r\nImportierte Gäste: "_s +
                           QString::number(gaeste) + u"\r\n"_s + f.zeilen);
     EXPECT_EQ(e.Element(1), u"Name"_s);
 }
@@ -515,11 +516,11 @@ TEST_P(UnlesbareQuelleTest, StartSchreibtUndLoeschtNichts) {
         if (f.grund() == u"Die angegebene Importdatei existiert nicht!"_s) {
             EXPECT_EQ(gemeldet,
                       u">>> Importdatei <<<\r\r\nDie angegebene Importdatei existiert nicht!\r\r\n"_s +
-                          Quelle + u"\r\r\nBitte wählen Sie eine aktuelle Importdatei!"_s);
+                          Pfad_fuer_Meldung(Quelle) + u"\r\r\nBitte wählen Sie eine aktuelle Importdatei!"_s);
         } else {
             EXPECT_EQ(gemeldet,
                       u">>> Importdatei <<<\r\r\nDie Importdatei kann nicht gelesen werden:\r\r\n"_s +
-                          Quelle + u"\r\r\n"_s + f.grund());
+                          Pfad_fuer_Meldung(Quelle) + u"\r\r\n"_s + f.grund());
         }
         EXPECT_TRUE(e.Elemente().isEmpty());
     }
@@ -532,8 +533,8 @@ TEST_P(UnlesbareQuelleTest, StartSchreibtUndLoeschtNichts) {
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
-              u">>> Importdatei <<<\r\r\nOhne lesbare Importdatei wird nichts importiert:\r\r\n"_s + Quelle +
-                  u"\r\r\n"_s + f.grund());
+              u">>> Importdatei <<<\r\r\nOhne lesbare Importdatei wird nichts importiert:\r\r\n"_s +
+                  Pfad_fuer_Meldung(Quelle) + u"\r\r\n"_s + f.grund());
     EXPECT_EQ(test::Datei_lesen(umgebung.host(Ziel)), QByteArray("alte Gastdatei"));
 }
 
@@ -622,10 +623,10 @@ TEST_F(EinleserTest, GrosseQuelleMeldetFortschrittUndLaesstSichAbbrechen) {
     // The progress ends before the message.
     const QStringList texte = umgebung.meldungen.texte();
     EXPECT_EQ(f.beendet_nach_meldungen, texte.size() - 1);
-    EXPECT_EQ(texte.last(), u">>> Gastdatei <<<\r\r\nDer Import wurde abgebrochen.\r\r\n"_s + Ziel +
-                                u"\r\r\nImportierte Gäste: "_s + QString::number(gaeste) +
-                                u"\r\nÜbernommen wurden die Zeilen 2 bis "_s + QString::number(gaeste + 1) +
-                                u"."_s);
+    EXPECT_EQ(texte.last(), u">>> Gastdatei <<<\r\r\nDer Import wurde abgebrochen.\r\r\n"_s +
+                                Pfad_fuer_Meldung(Ziel) + u"\r\r\nImportierte Gäste: "_s +
+                                QString::number(gaeste) + u"\r\nÜbernommen wurden die Zeilen 2 bis "_s +
+                                QString::number(gaeste + 1) + u"."_s);
     EXPECT_EQ(e.Zeilennummer(), 1);
 
     // Without a stop every line is taken.

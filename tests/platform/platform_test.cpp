@@ -8,6 +8,7 @@
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "support/qt_ausgaben.h"
 #include "support/test_umgebung.h"
 
 namespace bw {
@@ -33,6 +34,28 @@ TEST(Laufwerk, WindowsPfadeWerdenAufDasTestlaufwerkAbgebildet) {
         EXPECT_EQ(Host_Pfad(QString::fromUtf8(f.pfad)).toStdString(), f.erwartet.toStdString());
     }
     qunsetenv("BELEGWERK_DRIVE_D");
+}
+
+TEST(Laufwerk, MeldungenNennenDenHostpfadNurWennErAbweicht) {
+    test::Testumgebung umgebung;
+    const QString c = umgebung.wurzel();
+    const struct {
+        QString pfad, erwartet;
+    } faelle[] = {
+        {QStringLiteral("C:\\Belegwerk_Files\\Daten\\BGastFile.bwkG2"),
+         QStringLiteral("C:\\Belegwerk_Files\\Daten\\BGastFile.bwkG2 (") + c +
+             QStringLiteral("/Belegwerk_Files/Daten/BGastFile.bwkG2)")},
+        {QStringLiteral("C:\\Belegwerk_Files\\Seriendateien\\"),
+         QStringLiteral("C:\\Belegwerk_Files\\Seriendateien\\ (") + c +
+             QStringLiteral("/Belegwerk_Files/Seriendateien/)")},
+        {QStringLiteral("/tmp/schon/host"), QStringLiteral("/tmp/schon/host")},
+        {QStringLiteral("relativ\\pfad"), QStringLiteral("relativ\\pfad (relativ/pfad)")},
+        {QString(), QString()},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Pfad_fuer_Meldung(f.pfad), f.erwartet) << f.pfad.toStdString();
+        EXPECT_EQ(f.pfad + Hostpfad_Zusatz(f.pfad), f.erwartet) << f.pfad.toStdString();
+    }
 }
 
 TEST(Laufwerk, HostpfadUnterEinemLaufwerkWirdZurueckInWindowsFormGebracht) {

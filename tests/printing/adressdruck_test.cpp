@@ -166,6 +166,46 @@ TEST_F(Adressdruck, BriefmodusJedeAdresseAufEigenerSeiteAmStartpunkt) {
     EXPECT_EQ(rahmen[1].punkte.value(2), QPoint(4723, 6779));
 }
 
+TEST_F(Adressdruck, EinEtikettJeGastNurWennGewaehlt) {
+    // Rows as an output run over bookings hands them over: guest 11 has three bookings.
+    Adressenliste liste = Liste(6);
+    const qint32 keys[] = {11, 12, 11, 0, 13, 11};
+    for (std::size_t i = 0; i < liste.size(); ++i) liste[i].gast_key = keys[i];
+    const auto nummern = [](const Adressenliste& l) {
+        std::vector<QString> aus;
+        for (const Adresszeile& z : l) aus.push_back(z.name.mid(8));
+        return aus;
+    };
+    EXPECT_EQ(nummern(Etikettenadressen(liste, false)),
+              (std::vector<QString>{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
+    EXPECT_EQ(nummern(Etikettenadressen(liste, true)), (std::vector<QString>{u"1"_s, u"2"_s, u"4"_s, u"5"_s}))
+        << "first row of each guest, rows without a key kept";
+
+    EXPECT_FALSE(Ein_Etikett_je_Gast(rec.AdrAng.Schalter)) << "default off";
+    const struct {
+        bool mehrere, ein_je_gast;
+        std::size_t namen;
+        int seiten;
+    } faelle[] = {{true, false, 6, 1}, {true, true, 4, 1}, {false, false, 6, 6}, {false, true, 4, 4}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.mehrere * 10 + f.ein_je_gast);
+        drucker.eintraege.clear();
+        rec.AdrAng.Schalter.RB_mehrere_Adr_ausg = f.mehrere;
+        Ein_Etikett_je_Gast_setzen(rec.AdrAng.Schalter, f.ein_je_gast);
+        ASSERT_TRUE(Adressenlabel_Drucken_ohne_Etikettenrahmen(AnrTitel_Trenner(), liste, rec));
+        EXPECT_EQ(Namen().size(), f.namen);
+        EXPECT_EQ(drucker.seiten(), f.seiten);
+        drucker.eintraege.clear();
+        ASSERT_TRUE(TestDruck_Adressenfelder_mit_Etikettenrahmen(AnrTitel_Trenner(), liste, rec));
+        EXPECT_EQ(Namen().size(), f.namen) << "test print";
+    }
+    // The switch is the byte the settings record reserves for it; nothing else moves.
+    Adr__MassAngaben_Rec_Typ v{};
+    Ein_Etikett_je_Gast_setzen(v.Schalter, true);
+    const auto* bytes = reinterpret_cast<const quint8*>(&v);
+    for (std::size_t i = 0; i < sizeof v; ++i) EXPECT_EQ(bytes[i], i == 385 ? 1 : 0) << i;
+}
+
 TEST_F(Adressdruck, TestdruckZeichnetSeitenUndEtikettenrahmen) {
     rec.AdrAng.Etik.Etikett_StartNr = 23;
     ASSERT_TRUE(TestDruck_Adressenfelder_mit_Etikettenrahmen(AnrTitel_Trenner(), Liste(3), rec));

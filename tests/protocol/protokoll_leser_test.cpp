@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/laufwerk.h"
 #include "platform/uhr.h"
 #include "protocol/protokoll_filter.h"
 #include "protocol/protokoll_format.h"
@@ -150,7 +151,8 @@ TEST_F(Leser, FehlendeOderUnlesbareDateiGibtKeineZeilen) {
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Info);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
               u">>>   Protokolldatei Ladefehler   <<<\r\r\nProtokolldatei:  BProtGFile1.bpro1\r\r\n"
-              u"Dateipfad:        C:\\Belegwerk_Files\\System\r\r\nkonnte nicht gefunden werden!"_s);
+              u"Dateipfad:        C:\\Belegwerk_Files\\System ("_s +
+                  umgebung.wurzel() + u"/Belegwerk_Files/System)\r\r\nkonnte nicht gefunden werden!"_s);
     EXPECT_FALSE(QFile::exists(host())) << "the viewer never creates the file";
 
     EXPECT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(false), Protokoll_Leser::Ergebnis::Fehlt);
@@ -227,7 +229,8 @@ TEST_F(Leser, FifoUndZuGrosseDateiWerdenNichtGelesen) {
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
     EXPECT_EQ(umgebung.meldungen.texte()[0],
-              u"Die Protokolldatei konnte nicht gelesen werden!\r\r\n"_s + leser.Dateipfad() +
+              u"Die Protokolldatei konnte nicht gelesen werden!\r\r\n"_s +
+                  Pfad_fuer_Meldung(leser.Dateipfad()) +
                   u"\r\r\nDie Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s);
     EXPECT_EQ(leser.Lese_Datei_komplett_ins_Dynamisches_Array(false), E::Unlesbar);
     EXPECT_EQ(umgebung.meldungen.eintraege.size(), 1);
@@ -243,7 +246,8 @@ TEST_F(Leser, FifoUndZuGrosseDateiWerdenNichtGelesen) {
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 2);
     EXPECT_EQ(umgebung.meldungen.eintraege[1].art, Meldungsart::Warnung);
     EXPECT_EQ(umgebung.meldungen.texte()[1],
-              u"Die Protokolldatei ist zu groß und wird nicht gelesen!\r\r\n"_s + leser.Dateipfad() +
+              u"Die Protokolldatei ist zu groß und wird nicht gelesen!\r\r\n"_s +
+                  Pfad_fuer_Meldung(leser.Dateipfad()) +
                   u"\r\r\nGröße: 536.870.913 Bytes; gelesen werden Protokolldateien bis 536.870.912 Bytes "
                   u"(512 MB)."_s);
 

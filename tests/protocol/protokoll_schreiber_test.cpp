@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "platform/uhr.h"
 #include "protocol/protokoll_format.h"
 #include "storage/speicher_hilfen.h"
@@ -198,8 +199,9 @@ TEST_F(Protokoll, DateiWindows1252MitCrLfUndGroessenwarnung) {
     EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
     ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
-    EXPECT_TRUE(umgebung.meldungen.texte()[0].startsWith(
-        Protokoll_Schreiber::Dateipfad() + u"\r\r\nDie obige Protokolldatei könnte zu groß werden!"_s));
+    EXPECT_TRUE(
+        umgebung.meldungen.texte()[0].startsWith(Pfad_fuer_Meldung(Protokoll_Schreiber::Dateipfad()) +
+                                                 u"\r\r\nDie obige Protokolldatei könnte zu groß werden!"_s));
     umgebung.meldungen.antworten = {true};
     ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
     ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
@@ -236,7 +238,7 @@ TEST_F(Protokoll, NichtSchreibbarWirdGemeldet) {
         EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
         EXPECT_EQ(umgebung.meldungen.texte()[0],
                   u"Die Änderung konnte nicht ins Protokoll geschrieben werden!\r\r\n"_s +
-                      Protokoll_Schreiber::Dateipfad() + u"\r\r\n"_s + f.grund);
+                      Pfad_fuer_Meldung(Protokoll_Schreiber::Dateipfad()) + u"\r\r\n"_s + f.grund);
         EXPECT_FALSE(QFileInfo(host).isFile());
         ASSERT_TRUE(QDir().rmdir(host) || QFile::remove(host));
     }
@@ -259,7 +261,8 @@ TEST_F(Protokoll, VollePlatteLaesstKeinenZeilenrest) {
     ASSERT_EQ(umgebung.meldungen.texte().size(), 1);
     EXPECT_EQ(umgebung.meldungen.texte()[0],
               u"Die Änderung konnte nicht ins Protokoll geschrieben werden!\r\r\n"_s +
-                  Protokoll_Schreiber::Dateipfad() + u"\r\r\n"_s + Systemfehler_Text(EFBIG));
+                  Pfad_fuer_Meldung(Protokoll_Schreiber::Dateipfad()) + u"\r\r\n"_s +
+                  Systemfehler_Text(EFBIG));
     schreiber.Protokoll_Vorzustand_sichern(*alt);
     ASSERT_TRUE(schreiber.Protokoll_Zeile_anhaengen(*neu, fewo_name, 1));
     const QByteArray nachher = Datei_lesen(host);

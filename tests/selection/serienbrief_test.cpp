@@ -178,7 +178,24 @@ protected:
     }
     test::Testumgebung umgebung;
     const QString verzeichnis = u"C:\\Daten\\Neu\\"_s;
+    // The file as the messages name it: its stored path and where this host keeps it.
+    const QString gezeigt = u"C:\\Daten\\Neu\\liste.csv ("_s + umgebung.wurzel() + u"/Daten/Neu/liste.csv)"_s;
 };
+
+TEST(Seriendatei, ZeilenzahlDerErfolgsmeldung) {
+    const struct {
+        qint64 zeilen;
+        bool angehaengt;
+        QString text;
+    } faelle[] = {
+        {0, false, u"Kopfzeile und 0 Datenzeilen geschrieben."_s},
+        {1, false, u"Kopfzeile und 1 Datenzeile geschrieben."_s},
+        {4097, false, u"Kopfzeile und 4097 Datenzeilen geschrieben."_s},
+        {1, true, u"1 Datenzeile angehängt."_s},
+        {12, true, u"12 Datenzeilen angehängt."_s},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Datenzeilen_Text(f.zeilen, f.angehaengt), f.text) << f.zeilen;
+}
 
 TEST_F(Seriendatei_Test, NeueDateiUeberschreibenNurNachJa) {
     Seriendatei d;
@@ -186,8 +203,8 @@ TEST_F(Seriendatei_Test, NeueDateiUeberschreibenNurNachJa) {
     ASSERT_TRUE(d.schreiben(u"Müller;Kiel"_s));
     EXPECT_TRUE(d.abschliessen());
     EXPECT_EQ(Inhalt(), QByteArray("A;B\r\nM\xFCller;Kiel\r\n")) << "Windows-1252, CR LF, created directory";
-    EXPECT_EQ(umgebung.meldungen.texte().last(),
-              u"Die Datendatei wurde erstellt!\r\r\nC:\\Daten\\Neu\\liste.csv"_s);
+    EXPECT_EQ(umgebung.meldungen.texte().last(), u"Die Datendatei wurde erstellt!\r\r\n"_s + gezeigt +
+                                                     u"\r\r\nKopfzeile und 1 Datenzeile geschrieben."_s);
 
     umgebung.meldungen.leeren();
     Seriendatei nein;
@@ -196,19 +213,20 @@ TEST_F(Seriendatei_Test, NeueDateiUeberschreibenNurNachJa) {
     ASSERT_EQ(umgebung.meldungen.texte().size(), 2);
     EXPECT_EQ(
         umgebung.meldungen.texte()[0],
-        u"C:\\Daten\\Neu\\liste.csv\r\r\nDie obige (alte) Datei existiert.\r\r\nSoll diese überschrieben werden (Normalfall)?"_s);
+        gezeigt +
+            u"\r\r\nDie obige (alte) Datei existiert.\r\r\nSoll diese überschrieben werden (Normalfall)?"_s);
     EXPECT_TRUE(umgebung.meldungen.texte()[1].startsWith(
-        u"C:\\Daten\\Neu\\liste.csv\r\r\nDie obige Datendatei wurde nicht geschrieben!"_s));
+        gezeigt + u"\r\r\nDie obige Datendatei wurde nicht geschrieben!"_s));
     EXPECT_EQ(Inhalt(), QByteArray("A;B\r\nM\xFCller;Kiel\r\n")) << "nothing written";
 }
 
 TEST_F(Seriendatei_Test, AnhaengenPrueftDieKopfzeile) {
     Seriendatei neu;
     ASSERT_TRUE(neu.oeffnen(verzeichnis, u"liste.csv"_s, Speicherart::File_AppEnd, u"A;B"_s));
-    EXPECT_EQ(
-        umgebung.meldungen.texte().first(),
-        u"Die Datei   \"liste.csv\"   im Verzeichnis\r\r\n\"C:\\Daten\\Neu\\\"  ist nicht vorhanden!\r\r\n"
-        u"Eine leere Datei wurde eröffnet!"_s);
+    EXPECT_EQ(umgebung.meldungen.texte().first(),
+              u"Die Datei   \"liste.csv\"   im Verzeichnis\r\r\n\"C:\\Daten\\Neu\\\" ("_s +
+                  umgebung.wurzel() +
+                  u"/Daten/Neu/)  ist nicht vorhanden!\r\r\nEine leere Datei wurde eröffnet!"_s);
     ASSERT_TRUE(neu.schreiben(u"1;2"_s));
     ASSERT_TRUE(neu.abschliessen());
 
@@ -218,16 +236,16 @@ TEST_F(Seriendatei_Test, AnhaengenPrueftDieKopfzeile) {
     ASSERT_TRUE(dazu.schreiben(u"5;6"_s));
     ASSERT_TRUE(dazu.abschliessen());
     EXPECT_EQ(umgebung.meldungen.texte().last(),
-              u"Die Daten wurden angehängt!\r\r\nC:\\Daten\\Neu\\liste.csv"_s);
+              u"Die Daten wurden angehängt!\r\r\n"_s + gezeigt + u"\r\r\n2 Datenzeilen angehängt."_s);
     EXPECT_EQ(Inhalt(), QByteArray("A;B\r\n1;2\r\n3;4\r\n5;6\r\n"));
 
     umgebung.meldungen.leeren();
     Seriendatei anders;
     EXPECT_FALSE(anders.oeffnen(verzeichnis, u"liste.csv"_s, Speicherart::File_AppEnd, u"A;C"_s));
-    EXPECT_EQ(
-        umgebung.meldungen.texte().first(),
-        u"C:\\Daten\\Neu\\liste.csv\r\r\nDer zu speichernde Datensatz passt typmäßig nicht zur aktuellen "
-        u"Datei!\r\r\nMögliche Ursachen:\rGeänderte Variablenauswahl oder falsche Datei."_s);
+    EXPECT_EQ(umgebung.meldungen.texte().first(),
+              gezeigt +
+                  u"\r\r\nDer zu speichernde Datensatz passt typmäßig nicht zur aktuellen "
+                  u"Datei!\r\r\nMögliche Ursachen:\rGeänderte Variablenauswahl oder falsche Datei."_s);
     EXPECT_FALSE(anders.abschliessen());
     EXPECT_EQ(Inhalt(), QByteArray("A;B\r\n1;2\r\n3;4\r\n5;6\r\n"));
 }
@@ -285,7 +303,7 @@ TEST_F(Seriendatei_Test, VollePlatteLaesstDieDateiWieSieWar) {
                   f.vorher.isEmpty() ? QStringList() : QStringList{u"liste.csv"_s})
             << "no temporary file is left";
         EXPECT_EQ(umgebung.meldungen.texte().last(),
-                  u"C:\\Daten\\Neu\\liste.csv\r\r\nDie obige Datendatei wurde nicht geschrieben!\r\r\n"_s +
+                  gezeigt + u"\r\r\nDie obige Datendatei wurde nicht geschrieben!\r\r\n"_s +
                       Systemfehler_Text(EFBIG) + u"\r\r\n"_s + f.stand);
     }
 }
@@ -303,8 +321,8 @@ TEST_F(Seriendatei_Test, FifoWirdNichtAngefasst) {
         EXPECT_FALSE(d.oeffnen(verzeichnis, u"liste.csv"_s, art, u"A;B"_s));
         EXPECT_FALSE(d.abschliessen());
         EXPECT_EQ(umgebung.meldungen.texte(),
-                  QStringList{u"C:\\Daten\\Neu\\liste.csv\r\r\nDie obige Datendatei wurde nicht geschrieben!"
-                              u"\r\r\nDie Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s});
+                  QStringList{gezeigt + u"\r\r\nDie obige Datendatei wurde nicht geschrieben!"
+                                        u"\r\r\nDie Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s});
         struct stat st {};
         EXPECT_TRUE(::lstat(QFile::encodeName(host).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     }

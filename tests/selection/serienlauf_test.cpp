@@ -85,7 +85,9 @@ TEST_F(Serienlauf_Test, DateiMitAllenGefiltertenBuchungen) {
               }));
     EXPECT_EQ(
         umgebung.meldungen.texte().last(),
-        u"Die Datendatei wurde erstellt!\r\r\nC:\\Belegwerk_Files\\Seriendateien\\AnAbreisedaten.csv"_s);
+        u"Die Datendatei wurde erstellt!\r\r\nC:\\Belegwerk_Files\\Seriendateien\\AnAbreisedaten.csv ("_s +
+            umgebung.wurzel() +
+            u"/Belegwerk_Files/Seriendateien/AnAbreisedaten.csv)\r\r\nKopfzeile und 4 Datenzeilen geschrieben."_s);
 }
 
 TEST_F(Serienlauf_Test, AktuellerDatensatzGibtGenauDieGezeigteBuchungAus) {

@@ -11,6 +11,7 @@
 
 #include "calendar/ferien_datei.h"
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "storage/datensperre.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher_hilfen.h"
@@ -123,7 +124,7 @@ TEST_F(SpeicherTest, LeereDateiBekommtZuerstDenKopfsatz) {
     QByteArray datei = Datei_lesen(host(Gast_Pfad()));
     ASSERT_EQ(datei.size(), 2 * Satzgroesse_Gast);
     EXPECT_TRUE(Kopfsatz_gueltig(Art_Gast, datei.constData()));
-    EXPECT_EQ(texte(), QStringList{u"Die Datei wurde erstellt!\r\r\n"_s + Gast_Pfad()});
+    EXPECT_EQ(texte(), QStringList{u"Die Datei wurde erstellt!\r\r\n"_s + Pfad_fuer_Meldung(Gast_Pfad())});
 
     Leere_Datei(host(Fewo_Pfad()));
     s.Arbeitskopie_leeren(Art_Fewo);
@@ -160,7 +161,8 @@ TEST_F(SpeicherTest, PipeStattDateiWirdNichtGeoeffnet) {
     listen.Aktivierung();
     listen.Aktivierung();
     ASSERT_EQ(texte().size(), 2) << texte().join(u'|').toStdString();  // the missing apartment file, the pipe
-    EXPECT_TRUE(texte()[1].startsWith(u"Die Datei kann nicht gelesen werden!\r\r\n"_s + Gast_Pfad()));
+    EXPECT_TRUE(texte()[1].startsWith(u"Die Datei kann nicht gelesen werden!\r\r\n"_s +
+                                      Pfad_fuer_Meldung(Gast_Pfad())));
 }
 
 // ------------------------------------------------------------------ findings at activation
@@ -184,19 +186,22 @@ TEST_F(SpeicherTest, BefundeAllerDatendateienWerdenGemeinsamGemeldet) {
     const QStringList t = texte();
     ASSERT_EQ(t.size(), 4) << t.join(u'|').toStdString();
     EXPECT_EQ(t[0],
-              u"Der erste Datensatz der Datei ist kein gültiger Kopfsatz!\r\r\n"_s + Fewo_Pfad() +
+              u"Der erste Datensatz der Datei ist kein gültiger Kopfsatz!\r\r\n"_s +
+                  Pfad_fuer_Meldung(Fewo_Pfad()) +
                   u"\r\r\nErwartet wird Schlüssel 1234567 und „FewoFile Vers. 5.1.1“. Die Datei ist "
                   u"beschädigt oder gehört nicht zu Belegwerk; bitte prüfen Sie den Pfad in den Vorgaben, "
                   u"bevor Sie Daten eingeben."_s);
     EXPECT_TRUE(t[1].startsWith(u"Die Datei endet mit einem unvollständigen Datensatz (7 Bytes)!\r\r\n"_s +
-                                Gast_Pfad()));
+                                Pfad_fuer_Meldung(Gast_Pfad())));
     EXPECT_EQ(t[2], u"Die Datei enthält mehr Datensätze, als die Auswahllisten zeigen können!\r\r\n"_s +
-                        Gast_Pfad() + u"\r\r\n50002 Datensätze, gezeigt werden höchstens 50001."_s);
+                        Pfad_fuer_Meldung(Gast_Pfad()) +
+                        u"\r\r\n50002 Datensätze, gezeigt werden höchstens 50001."_s);
     EXPECT_EQ(t[3], u"Die Datei endet mit einem unvollständigen Datensatz (20 Bytes)!\r\r\n"_s +
-                        Ferien_Pfad() +
+                        Pfad_fuer_Meldung(Ferien_Pfad()) +
                         u"\r\r\nVor dem nächsten neuen Datensatz können diese Bytes in eine Datei daneben "
                         u"verschoben werden.\r\nDie bisherige Datei wurde gesichert als:\r\n"
-                        u"C:\\Belegwerk_Files\\System\\BFerFile.BwkBAK"_s);
+                        u"C:\\Belegwerk_Files\\System\\BFerFile.BwkBAK ("_s +
+                        umgebung.wurzel() + u"/Belegwerk_Files/System/BFerFile.BwkBAK)"_s);
     EXPECT_EQ(Datei_lesen(host(u"C:\\Belegwerk_Files\\System\\BFerFile.BwkBAK"_s)), ferien);
 }
 
@@ -238,9 +243,9 @@ TEST_F(SpeicherTest, DatensperreGiltFuerDasVerzeichnisWieAuchImmerErreicht) {
     Dateisatz_setzen(s, u"D:\\Belegwerk_Files\\Daten"_s);
     Neuer_Gast(s, u"Neu"_s);
     EXPECT_FALSE(s.Satz_speichern(Art_Gast));
-    EXPECT_EQ(s.Fehlertext(),
-              u"Die Gastdatei wird von einem anderen Programm benutzt (Sperrdatei "
-              u"D:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+    EXPECT_EQ(s.Fehlertext(), u"Die Gastdatei wird von einem anderen Programm benutzt (Sperrdatei "_s +
+                                  Pfad_fuer_Meldung(u"D:\\Belegwerk_Files\\Daten\\Belegwerk.lock"_s) +
+                                  u")."_s);
     EXPECT_FALSE(QFile::exists(host(Gast_Pfad())));
     Dateisatz_setzen(s, u"C:\\Anderswo"_s);
     EXPECT_TRUE(s.Satz_speichern(Art_Gast));

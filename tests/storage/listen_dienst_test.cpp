@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/laufwerk.h"
 #include "storage/speicher_hilfen.h"
 
 using namespace Qt::StringLiterals;
@@ -27,14 +28,16 @@ TEST_F(SpeicherTest, ListendienstMeldetAuffaelligeDateienEinmal) {
     listen.Aktivierung();
     EXPECT_EQ(angekuendigt, 2);
     EXPECT_EQ(s.listen().Gast_Liste().size(), 50002u);
-    EXPECT_EQ(texte(),
-              (QStringList{
-                  u"Die Datei endet mit einem unvollständigen Datensatz (10 Bytes)!\r\r\n"_s + Fewo_Pfad() +
-                      u"\r\r\nVor dem nächsten neuen Datensatz können diese Bytes in eine Datei daneben "
-                      u"verschoben werden."_s,
-                  u"Die Datei enthält mehr Datensätze, als die Auswahllisten zeigen können!\r\r\n"_s +
-                      Gast_Pfad() + u"\r\r\n50002 Datensätze, gezeigt werden höchstens 50001."_s,
-              }));
+    EXPECT_EQ(
+        texte(),
+        (QStringList{
+            u"Die Datei endet mit einem unvollständigen Datensatz (10 Bytes)!\r\r\n"_s +
+                Pfad_fuer_Meldung(Fewo_Pfad()) +
+                u"\r\r\nVor dem nächsten neuen Datensatz können diese Bytes in eine Datei daneben "
+                u"verschoben werden."_s,
+            u"Die Datei enthält mehr Datensätze, als die Auswahllisten zeigen können!\r\r\n"_s +
+                Pfad_fuer_Meldung(Gast_Pfad()) + u"\r\r\n50002 Datensätze, gezeigt werden höchstens 50001."_s,
+        }));
 }
 
 }  // namespace

@@ -173,7 +173,9 @@ TEST_F(SpeicherTest, FehlendeDateiGibtHinweisUndLeereListen) {
     const QString hinweis =
         u"> > > Hinweis Datenverzeichnis < < <\r\n\n"
         u"Die \"Gastdatei\" wurde nicht gefunden!\r\n\n"
-        u"Pfad:    C:\\Anderswo\\\r\n"
+        u"Pfad:    C:\\Anderswo\\ ("_s +
+        umgebung.wurzel() +
+        u"/Anderswo/)\r\n"
         u"Datei:   BKundenFile.bwkG4\r\n\n"
         u"Das System erstellt hier nach einer erfolgten Dateneingabe automatisch eine neue gültige "
         u"Datendatei, wie es zum Beispiel bei der Erstinstallation der Fall ist.\r\n\n"

@@ -5,6 +5,7 @@
 
 #include "calendar/ferien_datei.h"
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "storage/speicher_hilfen.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ namespace {
 const QString Erstellt = u"Die Datei wurde erstellt!\r\r\n"_s;
 
 QString Nicht_erstellt(const QString& pfad) {
-    return u"Die Datei konnte nicht erstellt!\r\r\n"_s + pfad +
+    return u"Die Datei konnte nicht erstellt!\r\r\n"_s + Pfad_fuer_Meldung(pfad) +
            u"\r\n\r\r\nPrüfen Sie Laufwerkname, Berechtigung usw."_s;
 }
 
@@ -60,7 +61,7 @@ TEST_F(SpeicherTest, ErstellenLegtVerzeichnisseAnUndSchreibtKopfsatz) {
     std::memcpy(&kopf, datei.constData(), sizeof kopf);
     EXPECT_EQ(kopf.FeWo_Key, 1234567);
     EXPECT_EQ(kopf.Eigentuemer.SteuerNr.text(), u"FewoFile Vers. 5.1.1"_s);
-    EXPECT_EQ(texte(), QStringList{Erstellt + u"C:\\Eins\\Zwei\\Drei\\BFewoFile.bwkF2"_s});
+    EXPECT_EQ(texte(), QStringList{Erstellt + Pfad_fuer_Meldung(u"C:\\Eins\\Zwei\\Drei\\BFewoFile.bwkF2"_s)});
 }
 
 TEST_F(SpeicherTest, ErstellenScheitertAnEinerEbeneDieEineDateiIst) {
@@ -78,12 +79,13 @@ TEST_F(SpeicherTest, AlteDateiWirdZurSicherung) {
     ASSERT_TRUE(s.Datei_erstellen(Art_Gast));
     EXPECT_EQ(Datei_lesen(host(u"C:\\Belegwerk_Files\\Daten\\BKundenFile.BwkBAK"_s)), "alt");
     EXPECT_EQ(Datei_lesen(host(Gast_Pfad())).size(), Satzgroesse_Gast);
-    EXPECT_EQ(texte(), QStringList{Erstellt + Gast_Pfad()});  // no question without an old backup
+    EXPECT_EQ(texte(),
+              QStringList{Erstellt + Pfad_fuer_Meldung(Gast_Pfad())});  // no question without an old backup
 }
 
 TEST_F(SpeicherTest, SicherungVorhandenFragtEinmal) {
     const QString sicherung = u"C:\\Belegwerk_Files\\Daten\\BKundenFile.BwkBAK"_s;
-    const QString frage = sicherung + u"\r\r\nDie Datei existiert!\r\nLöschen??"_s;
+    const QString frage = Pfad_fuer_Meldung(sicherung) + u"\r\r\nDie Datei existiert!\r\nLöschen??"_s;
 
     // No: both files stay as they are and the failure is reported.
     Datei_schreiben(host(Gast_Pfad()), "aktuell");
@@ -104,7 +106,7 @@ TEST_F(SpeicherTest, SicherungVorhandenFragtEinmal) {
     EXPECT_TRUE(s.Datei_erstellen(Art_Gast));
     EXPECT_EQ(Datei_lesen(host(sicherung)), "aktuell");
     EXPECT_EQ(Datei_lesen(host(Gast_Pfad())).size(), Satzgroesse_Gast);
-    EXPECT_EQ(texte(), (QStringList{frage, Erstellt + Gast_Pfad()}));
+    EXPECT_EQ(texte(), (QStringList{frage, Erstellt + Pfad_fuer_Meldung(Gast_Pfad())}));
 }
 
 // ------------------------------------------------------------------ saving and reading
@@ -113,7 +115,7 @@ TEST_F(SpeicherTest, NeuerGastWirdAngehaengtUndDannAnOrtUndStelleGespeichert) {
     // The first save creates the file with its header.
     s.gast().Adr.Name.setzen(u"Meier"_s);
     ASSERT_TRUE(s.Satz_speichern(Art_Gast));
-    EXPECT_EQ(texte(), QStringList{Erstellt + Gast_Pfad()});
+    EXPECT_EQ(texte(), QStringList{Erstellt + Pfad_fuer_Meldung(Gast_Pfad())});
 
     QByteArray datei = Datei_lesen(host(Gast_Pfad()));
     ASSERT_EQ(datei.size(), 2 * Satzgroesse_Gast);
@@ -204,7 +206,7 @@ TEST_F(SpeicherTest, UnvollstaendigerLetzterSatz) {
     ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Frage);
     EXPECT_EQ(umgebung.meldungen.eintraege[0].text,
-              Gast_Pfad() +
+              Pfad_fuer_Meldung(Gast_Pfad()) +
                   u"\r\r\nDie Datei endet mit einem unvollständigen Datensatz (100 Bytes)!\r\r\n"
                   u"Sollen diese Bytes in eine Datei daneben (Endung \".rest\") verschoben werden, "
                   u"damit der neue Datensatz angehängt werden kann?"_s);
@@ -218,9 +220,9 @@ TEST_F(SpeicherTest, UnvollstaendigerLetzterSatz) {
     EXPECT_EQ(neu.left(2 * Satzgroesse_Gast), datei.left(2 * Satzgroesse_Gast));
     EXPECT_EQ(neu.mid(2 * Satzgroesse_Gast), Bytes(s.gast()));
     EXPECT_EQ(s.gast().RecNr_Akt, 2);
-    EXPECT_EQ(
-        umgebung.meldungen.texte().last(),
-        u"Die unvollständigen Bytes am Dateiende wurden beiseitegelegt:\r\r\n"_s + Gast_Pfad() + u".rest"_s);
+    EXPECT_EQ(umgebung.meldungen.texte().last(),
+              u"Die unvollständigen Bytes am Dateiende wurden beiseitegelegt:\r\r\n"_s +
+                  Pfad_fuer_Meldung(Gast_Pfad() + u".rest"_s));
 
     // A later rest does not overwrite the first one.
     Datei_schreiben(host(Gast_Pfad()), neu + QByteArray(7, 'x'));

@@ -1,7 +1,9 @@
 #include "calendar/ui/feiertage_dialog.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -112,6 +114,8 @@ TForm_Feiertage_usw::TForm_Feiertage_usw(Ferien_Tabelle& tabelle, QWidget* paren
         farbfelder_[i] = Kind<QFrame>(this, u"Shape_Farbe_"_s + nummer);
         farbtexte_[i] = Kind<QLineEdit>(this, u"Ed_Farbe_"_s + nummer);
         farbtexte_[i]->installEventFilter(this);
+        farbknoepfe_[i] = Kind<QToolButton>(this, u"SB_Farbwahl_"_s + nummer);
+        connect(farbknoepfe_[i], &QToolButton::clicked, this, [this, nn] { Farbe_waehlen(nn); });
     }
     Gitter_einrichten();
 
@@ -187,6 +191,24 @@ void TForm_Feiertage_usw::Palette_anzeigen() {
     ui->StringGrid2->viewport()->update();
 }
 
+// The colour dialog sets a palette entry as Enter in its field does; the field shows the stored
+// hexadecimal value.
+void TForm_Feiertage_usw::Farbe_waehlen(int nn) {
+    if (!eingabe_) return;
+    const QString nummer = u"%1"_s.arg(nn, 2, 10, QLatin1Char('0'));
+    const QString name = Kind<QLabel>(this, u"Label_Farbe_"_s + nummer)->text().trimmed();
+    QColorDialog wahl(Qt_Farbe(tabelle_.Palettenfarbe(nn)), this);
+    wahl.setObjectName(u"Farbwahl"_s);
+    wahl.setOption(QColorDialog::DontUseNativeDialog);
+    wahl.setWindowTitle(u"Farbpalette: "_s + name);
+    if (wahl.exec() != QDialog::Accepted) return;
+    const QColor farbe = wahl.selectedColor();
+    if (!farbe.isValid()) return;
+    tabelle_.Palettenfarbe_setzen(nn, {static_cast<quint8>(farbe.red()), static_cast<quint8>(farbe.green()),
+                                       static_cast<quint8>(farbe.blue())});
+    Palette_anzeigen();
+}
+
 void TForm_Feiertage_usw::Ferien_Eingabemodus_setzen(bool an) {
     eingabe_ = an;
     if (!an) delegat_->beenden(false);
@@ -196,6 +218,7 @@ void TForm_Feiertage_usw::Ferien_Eingabemodus_setzen(bool an) {
     for (QToolButton* knopf : {ui->SB_Standard_Farben, ui->SB_Eingabe_Daten_OK, ui->SB_Eingabe_Daten_Cancel,
                                ui->SB_StrGrd_Vorl_Speichern})
         knopf->setEnabled(an);
+    for (QToolButton* knopf : farbknoepfe_) knopf->setEnabled(an);
     ui->SB_StrGrd_Vorl_Einfuegen->setEnabled(an && ablage_.nicht_leer);
 
     const QColor feldgrund =

@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLineEdit;
+class QToolButton;
 
 namespace Ui {
 class TForm_Feiertage_usw;
@@ -53,6 +54,7 @@ private:
     Feriengitter Gitter_lesen() const;
     void Gitter_schreiben(const Feriengitter& gitter);
     void Palette_anzeigen();
+    void Farbe_waehlen(int nn);
     void Eingabe();
     void OK();
     void Cancel();
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<Ui::TForm_Feiertage_usw> ui;
     std::array<QFrame*, Ferien_Farben> farbfelder_{};
     std::array<QLineEdit*, Ferien_Farben> farbtexte_{};
+    std::array<QToolButton*, Ferien_Farben> farbknoepfe_{};
     Feriengitter_Delegat* delegat_ = nullptr;
     ClipBoard_Typ ablage_;
     Ferien_Palette palette_kopie_{};

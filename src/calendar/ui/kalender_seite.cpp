@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "app/hauptfenster_logik.h"
 #include "bookings/saisonberechnung.h"
 #include "calendar/ferien_tabelle.h"
+#include "calendar/kalender.h"
 #include "platform/uhr.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -79,6 +81,35 @@ void Zelle(QTableWidget* g, int spalte, int zeile, QString text, int stil, const
     Gitterzelle_zeichnen(g, spalte, zeile, text, false, stil, schrift, grund);
 }
 
+// Arrival and departure marks of a day cell, in the colour of its day number: the arrival in the
+// lower right corner (the stay begins that afternoon), the departure in the upper left corner.
+void Tagesmarken_zeichnen(QPainter& p, const QRect& r, int marken, const QColor& farbe) {
+    if (marken == Keine_Marke) return;
+    const int k = std::max(4, std::min(r.width(), r.height()) / 3);
+    const int rechts = r.x() + r.width(), unten = r.y() + r.height();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    if (marken & Anreise_Marke)
+        p.drawPolygon(
+            QPolygon{{QPoint(rechts - k, unten), QPoint(rechts, unten - k), QPoint(rechts, unten)}});
+    if (marken & Abreise_Marke)
+        p.drawPolygon(QPolygon{{QPoint(r.x(), r.y()), QPoint(r.x() + k, r.y()), QPoint(r.x(), r.y() + k)}});
+    p.restore();
+}
+
+// Paints a day cell as usual and then the marks its item carries.
+class Tagesmarken_Delegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(p, option, index);
+        Tagesmarken_zeichnen(*p, option.rect, index.data(Tagesmarken_Rolle).toInt(),
+                             index.data(Qt::ForegroundRole).value<QBrush>().color());
+    }
+};
+
 void Flaeche_faerben(QWidget* w, const QColor& farbe) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
@@ -108,6 +139,8 @@ TKalender_Seite::TKalender_Seite(Speicher& speicher, Listen_Dienst& listen, Mask
     }
     ui->Edit_Jahreseingabe->installEventFilter(this);
     ui->Panel_Kalenderbild_Rahmen2->installEventFilter(this);
+    ui->Shape_F2->installEventFilter(this);
+    ui->Shape_F3->installEventFilter(this);
 
     connect(ui->BB_Kalender_Normal, &QToolButton::clicked, this, [this] {
         umgebung_.Meldung_schliessen();
@@ -188,6 +221,8 @@ void TKalender_Seite::Monate_anlegen() {
             Gitter_anlegen(block, u"StrGrid_Wochen_"_s + kuerzel, 1, Wochenbreite);
         monate_[static_cast<std::size_t>(m)] =
             Gitter_anlegen(block, u"StringGrid_"_s + kuerzel, 7, Zellenbreite);
+        monate_[static_cast<std::size_t>(m)]->setItemDelegate(
+            new Tagesmarken_Delegat(monate_[static_cast<std::size_t>(m)]));
         layout->addWidget(titel, 0, 1);
         layout->addWidget(wochen_[static_cast<std::size_t>(m)], 1, 0);
         layout->addWidget(monate_[static_cast<std::size_t>(m)], 1, 1);
@@ -310,15 +345,18 @@ void TKalender_Seite::Kalender_zeichnen() {
                 const int tag = Kalendertag(m, jahr_, zeile, s);
                 if (tag == 0) {
                     Zelle(g, s, zeile, QString(), 5, kastanie, knopfflaeche);
+                    g->item(zeile, s)->setData(Tagesmarken_Rolle, Keine_Marke);
                     continue;
                 }
                 ++k;
                 Farbe grund = Kalender_Grundfarbe();
+                int marken = Keine_Marke;
                 switch (modus_) {
                     case Kalendermodus::Kalender:
                         break;
                     case Kalendermodus::Belegung:
                         grund = Status_Farbe(belegung_.zelle(m, tag).Tagesstatus);
+                        marken = Tagesmarken(belegung_.zelle(m, tag));
                         break;
                     case Kalendermodus::Saison:
                         grund = Saisonfarbe(k <= Saison_Jahrestage ? karte.Tag(k) : 0);
@@ -327,10 +365,9 @@ void TKalender_Seite::Kalender_zeichnen() {
                         grund = ferien_.Get_akt_TagFarbe_fuer_FerienJahresKalender(k, ueberlappung);
                         break;
                 }
-                // Maroon day numbers vanish on dark colours (red, green, olive); there they are white.
-                const int helligkeit = (299 * grund.rot + 587 * grund.gruen + 114 * grund.blau) / 1000;
-                Zelle(g, s, zeile, QString::number(tag), 3, helligkeit < 120 ? weiss : kastanie,
+                Zelle(g, s, zeile, QString::number(tag), 3, Qt_Farbe(Tageszahl_Farbe(grund)),
                       Qt_Farbe(grund));
+                g->item(zeile, s)->setData(Tagesmarken_Rolle, marken);
             }
         }
     }
@@ -499,6 +536,16 @@ bool TKalender_Seite::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == ui->Panel_Kalenderbild_Rahmen2 && ereignis->type() == QEvent::Paint) {
         Bild_malen(ui->Panel_Kalenderbild_Rahmen2);
         return true;
+    }
+    // The occupancy legend shows the arrival and departure marks on their common grey.
+    if ((objekt == ui->Shape_F2 || objekt == ui->Shape_F3) && ereignis->type() == QEvent::Paint &&
+        modus_ == Kalendermodus::Belegung) {
+        auto* form = static_cast<QWidget*>(objekt);
+        QPainter p(form);
+        Tagesmarken_zeichnen(p, form->rect().adjusted(1, 1, -1, -1),
+                             objekt == ui->Shape_F2 ? Anreise_Marke : Abreise_Marke,
+                             Qt_Farbe(Tageszahl_Farbe(Status_Farbe(4))));
+        return false;
     }
     if (auto* gitter = qobject_cast<QTableWidget*>(objekt); gitter && Ist_Enter(ereignis)) {
         const auto monat = std::find(monate_.begin(), monate_.end(), gitter);

@@ -22,6 +22,9 @@ class Listen_Dienst;
 class Saisonberechnung;
 class Speicher;
 
+// Item data of a day cell: its arrival and departure marks (Tagesmarken of the occupancy grid).
+inline constexpr int Tagesmarken_Rolle = Qt::UserRole + 1;
+
 // The calendar tab: twelve month grids with their week numbers in four modes (plain, occupancy,
 // seasons, holidays), the legends, the year and apartment controls, the night counter and the
 // information panels of a clicked day. The grids show the state of the last drawing whatever

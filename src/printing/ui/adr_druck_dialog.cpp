@@ -157,6 +157,7 @@ void TAdr_Druck::Schalter_fuellen(const Adr_Schalter_Typ& s) {
     ui->CBox_Statt_Stra_e_Nr->setChecked(s.CBox_Statt_Straße_Nr);
     ui->CBox_Statt_Plz_Ort->setChecked(s.CBox_Statt_Plz_Ort);
     (s.RB_mehrere_Adr_ausg ? ui->RB_mehrere_Adr_ausg : ui->RB_eine_Adr_ausg)->setChecked(true);
+    ui->CBox_ein_Etikett_je_Gast->setChecked(Ein_Etikett_je_Gast(s));
 }
 
 void TAdr_Druck::Schalter_uebernehmen(Adr_Schalter_Typ& s) const {
@@ -173,6 +174,7 @@ void TAdr_Druck::Schalter_uebernehmen(Adr_Schalter_Typ& s) const {
     s.CBox_Statt_Straße_Nr = ui->CBox_Statt_Stra_e_Nr->isChecked();
     s.CBox_Statt_Plz_Ort = ui->CBox_Statt_Plz_Ort->isChecked();
     s.RB_mehrere_Adr_ausg = ui->RB_mehrere_Adr_ausg->isChecked();
+    Ein_Etikett_je_Gast_setzen(s, ui->CBox_ein_Etikett_je_Gast->isChecked());
 }
 
 // Labels or envelopes: only the fields of the chosen kind can be edited.

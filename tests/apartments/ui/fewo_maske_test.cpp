@@ -27,6 +27,7 @@
 #include "apartments/ui/saison_vorlagen_dialog.h"
 #include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
+#include "platform/laufwerk.h"
 #include "platform/uhr.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -326,7 +327,8 @@ TEST_F(FewoMaske, GescheitertesSpeichernBleibtImEingabemodus) {
         EXPECT_EQ(Zelle(1, 0), u"Sommer"_s);
         ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
         EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Warnung);
-        const QString kopf = u"Der Datensatz wurde nicht gespeichert!\r\r\n"_s + pfad + u"\r\r\n"_s;
+        const QString kopf =
+            u"Der Datensatz wurde nicht gespeichert!\r\r\n"_s + Pfad_fuer_Meldung(pfad) + u"\r\r\n"_s;
         const QString& text = umgebung.meldungen.eintraege[0].text;
         EXPECT_TRUE(text.startsWith(kopf)) << text.toStdString();
         if (f.grund.isEmpty())

@@ -31,6 +31,7 @@
 #include "formulas/formel_baum.h"
 #include "formulas/ui/formel_fenster.h"
 #include "platform/drucker.h"
+#include "platform/laufwerk.h"
 #include "selection/ui/filter_dialog.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
@@ -92,24 +93,29 @@ TEST_F(Hauptfenster, ErsterStartZeigtHinweiseInReihenfolgeUndLeereAuswahlboxen) 
     const auto& e = umgebung.meldungen.eintraege;
     ASSERT_EQ(e.size(), 4);
     EXPECT_EQ(e[0].art, Meldungsart::Info);
-    EXPECT_TRUE(
-        e[0].text.startsWith(QStringLiteral("    >>>>>>>>> Hinweis Standardvorgaben <<<<<<<<<\r\r\n"
-                                            "Es konnte keine Vorgabendatei geladen werden!\r\r\n"
-                                            "C:\\Belegwerk_Files\\System\\BSysFile.bwkS7\r\r\n")));
+    EXPECT_TRUE(e[0].text.startsWith(QStringLiteral("    >>>>>>>>> Hinweis Standardvorgaben <<<<<<<<<\r\r\n"
+                                                    "Es konnte keine Vorgabendatei geladen werden!\r\r\n"
+                                                    "C:\\Belegwerk_Files\\System\\BSysFile.bwkS7 (") +
+                                     umgebung.wurzel() +
+                                     QStringLiteral("/Belegwerk_Files/System/BSysFile.bwkS7)\r\r\n")));
     EXPECT_EQ(e[1].art, Meldungsart::Info);
     EXPECT_EQ(e[1].text,
-              QStringLiteral("Die Datei wurde erstellt!\r\r\nC:\\Belegwerk_Files\\System\\BFerFile.bfer1"));
+              QStringLiteral("Die Datei wurde erstellt!\r\r\n") +
+                  Pfad_fuer_Meldung(QStringLiteral("C:\\Belegwerk_Files\\System\\BFerFile.bfer1")));
     EXPECT_EQ(QFileInfo(umgebung.host(QStringLiteral("C:\\Belegwerk_Files\\System\\BFerFile.bfer1"))).size(),
               2 * 3392);
-    EXPECT_EQ(e[2].text,
-              QStringLiteral(
-                  "> > > Hinweis Datenverzeichnis < < <\r\n\nDie \"Ferienwohnungendatei\" wurde nicht "
-                  "gefunden!\r\n\nPfad:    C:\\Belegwerk_Files\\Daten\r\nDatei:   BFewoFile.bwkF2\r\n\n"
-                  "Das System erstellt hier nach einer erfolgten Dateneingabe automatisch eine neue "
-                  "gültige Datendatei, wie es zum Beispiel bei der Erstinstallation der Fall ist.\r\n\n"
-                  "Falls sich die gesuchte Datei lediglich in einem anderen Verzeichnis befindet, ändern "
-                  "Sie im Programmabschnitt - Vorgaben - bitte den aktuellen Pfad bzw. wählen Sie eine "
-                  "andere Pfadgruppe (1-3)!"));
+    EXPECT_EQ(
+        e[2].text,
+        QStringLiteral("> > > Hinweis Datenverzeichnis < < <\r\n\nDie \"Ferienwohnungendatei\" wurde nicht "
+                       "gefunden!\r\n\nPfad:    C:\\Belegwerk_Files\\Daten (") +
+            umgebung.wurzel() +
+            QStringLiteral(
+                "/Belegwerk_Files/Daten)\r\nDatei:   BFewoFile.bwkF2\r\n\n"
+                "Das System erstellt hier nach einer erfolgten Dateneingabe automatisch eine neue "
+                "gültige Datendatei, wie es zum Beispiel bei der Erstinstallation der Fall ist.\r\n\n"
+                "Falls sich die gesuchte Datei lediglich in einem anderen Verzeichnis befindet, ändern "
+                "Sie im Programmabschnitt - Vorgaben - bitte den aktuellen Pfad bzw. wählen Sie eine "
+                "andere Pfadgruppe (1-3)!"));
     EXPECT_TRUE(e[3].text.contains(QStringLiteral("Die \"Gastdatei\" wurde nicht gefunden!")));
     EXPECT_TRUE(e[3].text.contains(QStringLiteral("Datei:   BKundenFile.bwkG4")));
 

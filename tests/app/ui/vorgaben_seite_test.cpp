@@ -22,6 +22,7 @@
 #include "app/hauptfenster_logik.h"
 #include "app/programmlauf.h"
 #include "platform/dateidienste.h"
+#include "platform/laufwerk.h"
 #include "platform/uhr.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
@@ -490,7 +491,7 @@ TEST_F(Vorgabenseite, GescheitertesSchreibenNenntDateiUndGrundUndBehaeltDieEinga
     const QStringList teile = texte()[0].split(u"\r\r\n"_s);
     ASSERT_EQ(teile.size(), 3) << texte()[0].toStdString();
     EXPECT_EQ(teile[0], u"Die Datei konnte nicht gespeichert werden!"_s);
-    EXPECT_EQ(teile[1], test::System_Pfad());
+    EXPECT_EQ(teile[1], Pfad_fuer_Meldung(test::System_Pfad()));
     EXPECT_FALSE(teile[2].isEmpty());
     EXPECT_NE(teile[2], u"Unknown error"_s);
     EXPECT_TRUE(QFileInfo(datei).isDir()) << "nothing was put in its place";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QToolButton>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "calendar/ferien_tabelle.h"
 #include "storage/speicher.h"
@@ -231,6 +234,55 @@ TEST_F(FeiertageDialog, CancelStelltDiePaletteWiederHer) {
     EXPECT_EQ(Palettenfeld(5), u"$FF0000"_s);
     klick(u"SB_Eingabe_Daten_Cancel"_s);
     EXPECT_EQ(Palettenfeld(5), u"$F0FBFF"_s);
+}
+
+TEST_F(FeiertageDialog, FarbwahlSetztDenPaletteneintragUndCancelNimmtIhnZurueck) {
+    const auto knopf = [this](int nn) {
+        return w<QToolButton>(u"SB_Farbwahl_%1"_s.arg(nn, 2, 10, QLatin1Char('0')));
+    };
+    for (int nn : {1, 16, 17, 32}) EXPECT_FALSE(knopf(nn)->isEnabled()) << "display mode " << nn;
+    klick(u"SB_Eingabe_Daten"_s);
+    for (int nn : {1, 16, 17, 32}) EXPECT_TRUE(knopf(nn)->isEnabled()) << "input mode " << nn;
+
+    // The dialog starts at the entry's colour; the chosen colour is stored and shown as BGR.
+    QString titel;
+    QColor anfang;
+    const auto waehlen = [&](int nn, std::optional<QColor> farbe) {
+        QTimer::singleShot(0, dialog.get(), [&, farbe] {
+            auto* wahl = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(wahl, nullptr);
+            EXPECT_EQ(wahl->objectName(), u"Farbwahl"_s);
+            titel = wahl->windowTitle();
+            anfang = wahl->currentColor();
+            if (farbe) {
+                wahl->setCurrentColor(*farbe);
+                wahl->accept();
+            } else {
+                wahl->reject();
+            }
+        });
+        knopf(nn)->click();
+    };
+    waehlen(5, QColor(0, 128, 0));
+    EXPECT_EQ(anfang, QColor(0, 0, 255)) << "entry 5 is $FF0000";
+    EXPECT_EQ(titel, u"Farbpalette: 05"_s);
+    EXPECT_EQ(Palettenfeld(5), u"$008000"_s);
+    EXPECT_EQ(Grund(u"Shape_Farbe_05"_s), QColor(0, 128, 0));
+    EXPECT_EQ(tabelle.satz().Akt_Farbpalette[5], 0x008000);
+
+    waehlen(32, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(titel, u"Farbpalette: Überlappung"_s);
+    EXPECT_EQ(Palettenfeld(32), u"$563412"_s);
+    EXPECT_EQ(tabelle.Get_Ueberlappungsfarbe(), (Farbe{0x12, 0x34, 0x56}));
+
+    waehlen(6, std::nullopt);
+    EXPECT_EQ(Palettenfeld(6), u"$CC0000"_s) << "a cancelled choice keeps the entry";
+
+    klick(u"SB_Eingabe_Daten_Cancel"_s);
+    EXPECT_EQ(Palettenfeld(5), u"$FF0000"_s);
+    EXPECT_EQ(tabelle.Palettenfarbe(32), tabelle.Get_Ueberlappungsfarbe());
+    EXPECT_NE(tabelle.Get_Ueberlappungsfarbe(), (Farbe{0x12, 0x34, 0x56}));
+    EXPECT_TRUE(umgebung.meldungen.eintraege.empty());
 }
 
 TEST_F(FeiertageDialog, GescheitertesSpeichernBleibtImEingabemodusMitDerEingabe) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -191,6 +192,63 @@ TEST_F(KalenderSeite, BelegungInStatusfarbenUndKurzinfoDerMieter) {
     EXPECT_EQ(speicher.fewo().FeWo_Key, 701);
     EXPECT_EQ(farbe("Mai", 5, 3), QColor(255, 251, 240));
     EXPECT_EQ(seite->modus(), Kalendermodus::Belegung);
+}
+
+TEST_F(KalenderSeite, AnreiseUndAbreiseMitMarkenUndLesbarenTageszahlen) {
+    w<QToolButton>(u"BB_Belegungszeiten"_s)->click();
+    Fewo_waehlen(1);
+    const auto marken = [this](const char* kuerzel, int monat_nr, int tag) {
+        const Gitterposition p = Kalenderzelle(monat_nr, seite->jahr(), tag);
+        return monat(kuerzel)->item(p.zeile, p.spalte)->data(Tagesmarken_Rolle).toInt();
+    };
+    const auto zahl = [this](const char* kuerzel, int monat_nr, int tag) {
+        const Gitterposition p = Kalenderzelle(monat_nr, seite->jahr(), tag);
+        return monat(kuerzel)->item(p.zeile, p.spalte)->foreground().color();
+    };
+    EXPECT_EQ(marken("Mai", 5, 1), int(Anreise_Marke));
+    EXPECT_EQ(marken("Mai", 5, 5), Anreise_Marke | Abreise_Marke) << "changeover";
+    EXPECT_EQ(marken("Mai", 5, 9), int(Abreise_Marke));
+    EXPECT_EQ(marken("Mai", 5, 3), int(Keine_Marke));
+    EXPECT_EQ(zahl("Mai", 5, 1), QColor(0, 0, 0));
+    EXPECT_EQ(zahl("Juli", 7, 4), QColor(0, 0, 0)) << "on the warning red";
+
+    // The marks are drawn: the arrival's lower right corner and the departure's upper left one
+    // take the number's colour, the other corner keeps the grey.
+    QTableWidget* mai = monat("Mai");
+    const QImage bild = mai->viewport()->grab().toImage();
+    const auto ecken = [&](int tag) {
+        const Gitterposition p = Kalenderzelle(5, 2026, tag);
+        const QRect r = mai->visualItemRect(mai->item(p.zeile, p.spalte));
+        return std::pair{bild.pixelColor(r.left() + 1, r.top() + 1),
+                         bild.pixelColor(r.right() - 1, r.bottom() - 1)};
+    };
+    const QColor grau(192, 192, 192), schwarz(0, 0, 0);
+    EXPECT_EQ(ecken(1), std::pair(grau, schwarz)) << "arrival";
+    EXPECT_EQ(ecken(9), std::pair(schwarz, grau)) << "departure";
+    EXPECT_EQ(ecken(5), std::pair(schwarz, schwarz)) << "changeover";
+
+    // Other modes draw no marks on those days.
+    w<QToolButton>(u"BB_Kalender_Normal"_s)->click();
+    EXPECT_EQ(marken("Mai", 5, 1), int(Keine_Marke));
+}
+
+TEST_F(KalenderSeite, FerientageAufBlauMitWeissenZahlen) {
+    ferien.Setze_Ferien_Sollwerte_Gruppe(1);
+    ferien.Ferientabelle_waehlen(2026);
+    ASSERT_TRUE(ferien.Palettenfarbe_eintragen(5, u"$FF0000"_s));
+    Feriengitter gitter = ferien.Gitter();
+    gitter[1][1] = u"03.08.2026"_s;
+    gitter[1][2] = u"07.08.2026"_s;
+    gitter[1][3] = u"Hafenfest"_s;
+    gitter[1][4] = u"5"_s;
+    ASSERT_TRUE(ferien.Eingabe_speichern(gitter, u"Gruppe A"_s));
+    w<QToolButton>(u"BB_Kalender_Plus_Gr_1"_s)->click();
+    const Gitterposition p = Kalenderzelle(8, 2026, 4);
+    const QTableWidgetItem* tag = monat("Aug")->item(p.zeile, p.spalte);
+    EXPECT_EQ(tag->background().color(), QColor(0, 0, 255));
+    EXPECT_EQ(tag->foreground().color(), QColor(255, 255, 255));
+    const Gitterposition frei = Kalenderzelle(8, 2026, 20);
+    EXPECT_EQ(monat("Aug")->item(frei.zeile, frei.spalte)->foreground().color(), QColor(0, 0, 0));
 }
 
 TEST_F(KalenderSeite, SaisonzeitenRotOhneSaison) {

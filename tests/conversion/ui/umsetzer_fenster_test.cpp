@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "platform/laufwerk.h"
 #include "records/gast260_satz.h"
 #include "storage/datensperre.h"
 #include "storage/speicher_hilfen.h"
@@ -57,7 +58,8 @@ TEST(Umsetzer_Fenster, WaehltQuelleUndSetztUm) {
     EXPECT_EQ(ergebnis->text(), u"2 Gäste wurden in die Gastdatei übernommen: "_s + Gast_Pfad());
     EXPECT_EQ(QFile(umgebung.host(Gast_Pfad())).size(), 3 * Satzgroesse_Gast);
     EXPECT_EQ(umgebung.meldungen.texte().last(),
-              Meldung_zusammensetzen(u"2 Gäste wurden in die Gastdatei übernommen:"_s, Gast_Pfad(), {}));
+              Meldung_zusammensetzen(u"2 Gäste wurden in die Gastdatei übernommen:"_s,
+                                     Pfad_fuer_Meldung(Gast_Pfad()), {}));
 }
 
 // "Umsetzen" pressed a second time finds the guests in the target and, with the default answer,
@@ -91,8 +93,8 @@ TEST(Umsetzer_Fenster, ZweitesUmsetzenUndBelegwerkAufDenDateien) {
     umsetzen->click();
     EXPECT_EQ(ergebnis->text(),
               u"In die Zieldatei kann nicht umgesetzt werden: Die Gastdatei wird gerade von "
-              u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei "
-              u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock)."_s);
+              u"Belegwerk oder einem anderen Programm benutzt (Sperrdatei "_s +
+                  Pfad_fuer_Meldung(u"C:\\Belegwerk_Files\\Daten\\Belegwerk.lock"_s) + u")."_s);
     EXPECT_TRUE(Datei_lesen(umgebung.host(Gast_Pfad())) == vorher);
 }
 

@@ -16,6 +16,7 @@
 
 #include "import/ui/einleser_fenster.h"
 #include "import/ui/zuweisung_dialog.h"
+#include "platform/laufwerk.h"
 #include "storage/speicher_hilfen.h"
 #include "support/test_umgebung.h"
 
@@ -183,9 +184,9 @@ TEST_F(EinleserFensterTest, LangerImportZeigtFortschrittMitAbbrechen) {
     EXPECT_EQ(QFileInfo(umgebung.host(u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2"_s)).size(),
               14192);
     EXPECT_EQ(umgebung.meldungen.eintraege.last().text,
-              u">>> Gastdatei <<<\r\r\nDer Import wurde abgebrochen.\r\r\n"
-              u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2\r\r\n"
-              u"Importierte Gäste: 0\r\nEs wurde keine Zeile übernommen."_s);
+              u">>> Gastdatei <<<\r\r\nDer Import wurde abgebrochen.\r\r\n"_s +
+                  Pfad_fuer_Meldung(u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2"_s) +
+                  u"\r\r\nImportierte Gäste: 0\r\nEs wurde keine Zeile übernommen."_s);
 }
 
 }  // namespace

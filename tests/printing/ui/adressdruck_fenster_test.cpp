@@ -68,9 +68,10 @@ protected:
     // Runs `bedienen` inside the next modal loop.
     static void Im_Fenster(std::function<void()> bedienen) { QTimer::singleShot(0, std::move(bedienen)); }
 
-    void Gast(const QString& vorname, const QString& name, const QString& nr) {
+    void Gast(const QString& vorname, const QString& name, const QString& nr, qint32 key = 0) {
         auto gast = std::make_unique<KundenDaten_Typ>();
         Nullen(*gast);
+        gast->Gast__Key = key;
         gast->Adr.Anrede = 1;
         gast->Adr.BriefAnrede = 1;
         gast->Adr.Vorname.setzen(vorname);
@@ -336,6 +337,59 @@ TEST_F(Adressfenster, DruckenUndTestdruckMitDemDruckerDesAdressabschnitts) {
                                   u"Jan  Ohm/Courier"_s}));
     // The printer is back in its start state.
     EXPECT_EQ(drucker.schrift().name, u"Arial"_s);
+}
+
+TEST_F(Adressfenster, NurEinEtikettJeGastInDerDruckgestaltung) {
+    // Two bookings of Eva Kluge give two rows of the list.
+    Gast(u"Eva"_s, u"Kluge"_s, u"7"_s, 501);
+    Gast(u"Jan"_s, u"Ohm"_s, u"1"_s, 502);
+    Gast(u"Eva"_s, u"Kluge"_s, u"7"_s, 501);
+    EXPECT_EQ(in<QTableWidget>(liste.get(), u"StrGrid_Adressen"_s)->rowCount(), 3);
+    const auto drucken = [&] {
+        drucker.eintraege.clear();
+        QStringList namen;
+        Im_Fenster([&] {
+            lklick(u"BitBtn_Drucken"_s);
+            lklick(u"BitBtn_Close"_s);
+        });
+        EXPECT_TRUE(liste->ShowModal_AdrDr_List(0, 0));
+        for (const auto& e : drucker.texte())
+            if (e.text == u"Eva  Kluge"_s || e.text == u"Jan  Ohm"_s) namen << e.text;
+        return namen;
+    };
+    EXPECT_EQ(drucken(), (QStringList{u"Eva  Kluge"_s, u"Jan  Ohm"_s, u"Eva  Kluge"_s}))
+        << "one label per row";
+
+    bool aus = true;
+    Im_Fenster([&] {
+        Im_Fenster([&] {
+            auto* box = in<QAbstractButton>(&dialog(), u"CBox_ein_Etikett_je_Gast"_s);
+            EXPECT_EQ(box->text(), u"nur ein Etikett je Gast"_s);
+            aus = !box->isChecked();
+            box->click();
+            dklick(u"BitBtn_OK"_s);
+        });
+        lklick(u"BitBtn_Druckgestaltung"_s);
+        lklick(u"BitBtn_Close"_s);
+    });
+    EXPECT_TRUE(liste->ShowModal_AdrDr_List(0, 0));
+    EXPECT_TRUE(aus) << "off by default";
+    EXPECT_TRUE(Ein_Etikett_je_Gast(vorg().Vorg.Schalter));
+    EXPECT_EQ(drucken(), (QStringList{u"Eva  Kluge"_s, u"Jan  Ohm"_s}));
+
+    // Stored with the other settings and shown again.
+    Speicher neu;
+    Standardvorgaben_setzen(neu.system(), 46188.4375);
+    ASSERT_TRUE(neu.Vorgaben_laden());
+    EXPECT_TRUE(Ein_Etikett_je_Gast(neu.system().Vorg_FormAdressen.Vorg.Schalter));
+    bool an = false;
+    Im_Fenster([&] {
+        an = in<QAbstractButton>(&dialog(), u"CBox_ein_Etikett_je_Gast"_s)->isChecked();
+        dklick(u"BitBtn_Cancel"_s);
+    });
+    EXPECT_FALSE(dialog().ShowModal_AdrDruck_Vorgaben(vorg(), 0, 0));
+    EXPECT_TRUE(an);
+    EXPECT_TRUE(umgebung.meldungen.texte().size() == 2) << "only the two preview questions";
 }
 
 TEST_F(Adressfenster, DruckgestaltungSpeichertDieVorgabenSofort) {

@@ -16,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/laufwerk.h"
 #include "platform/uhr.h"
 #include "protocol/protokoll_format.h"
 #include "protocol/protokoll_schreiber.h"
@@ -191,9 +192,9 @@ TEST_F(Verlaufsleser, FifoWirdEinmalGemeldet) {
     fenster.Init();
     fenster.Init();
     EXPECT_EQ(umgebung.meldungen.texte(),
-              QStringList{u"Die Protokolldatei konnte nicht gelesen werden!\r\r\n"
-                          u"C:\\Belegwerk_Files\\System\\BProtGFile1.bpro1\r\r\n"
-                          u"Die Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s});
+              QStringList{u"Die Protokolldatei konnte nicht gelesen werden!\r\r\n"_s +
+                          Pfad_fuer_Meldung(u"C:\\Belegwerk_Files\\System\\BProtGFile1.bpro1"_s) +
+                          u"\r\r\nDie Datei ist eine Pipe (FIFO), keine gewöhnliche Datei."_s});
     EXPECT_EQ(fenster.leser().Datei.MaxSaetze, 0);
 }
 
