@@ -12,6 +12,7 @@
 #include "text/datum.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/rollflaeche.h"
 #include "ui_kurbeitragsrechner.h"
 
 using namespace Qt::StringLiterals;
@@ -73,6 +74,9 @@ TForm3::TForm3(Kurtaxe_Vorgabe_Array_Typ& tabelle, QWidget* parent)
             [this] { hilfe_->ShowModal_Help_Kurbeitrag(pos() + QPoint(40, 40), tabelle_); });
 
     Jahr_zeigen();
+    // The tables scroll on a low screen; the results and buttons stay in sight below them.
+    In_Rollflaeche_legen(this, 0, 1);
+    Fenstergroesse_setzen(this);
 }
 
 TForm3::~TForm3() = default;
@@ -135,12 +139,10 @@ bool TForm3::ShowModal_Rechner_Kurtaxe(QString& KurBeitrag, const QString& An_Re
 
     move(position + QPoint(80, 40));
     ui->Edit_ANreise->setFocus();
-    exec();
+    if (exec() != QDialog::Accepted) return false;
     KurBeitrag = GesamtKurbeitragStr;
     return true;
 }
-
-void TForm3::reject() {}
 
 void TForm3::Schliessen() { QDialog::accept(); }
 

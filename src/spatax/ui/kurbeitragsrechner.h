@@ -20,8 +20,8 @@ namespace bw {
 class THelpKurb;
 
 // The spa-tax calculator ("Kurbeitragsrechner"): splits a stay into parts by the sections of
-// the spa-tax tables and computes the contribution of the persons per group. Only "Close"
-// closes it, and that confirms the result.
+// the spa-tax tables and computes the contribution of the persons per group. "Close" confirms
+// the result, Escape closes it as Cancel.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
@@ -29,7 +29,8 @@ public:
     ~TForm3() override;
 
     // Opens modally 80 pixels right of and 40 below `position` with the texts of the guest mask;
-    // on "Close" the result text is in KurBeitrag and the answer is true.
+    // on "Close" the result text is in KurBeitrag and the answer is true, on Escape KurBeitrag
+    // stays as it is and the answer is false.
     bool ShowModal_Rechner_Kurtaxe(QString& KurBeitrag, const QString& An_Reise, const QString& Ab_Reise,
                                    const QString& akt_Kurtaxe, const QString& Anz_Erw,
                                    const QString& Anz_Kind, const QString& Anz_C, const QString& Anz_D,
@@ -52,8 +53,6 @@ public:
     int Anzahl_GrG = 0;
 
 public slots:
-    // Escape and the window's close request do not close the calculator.
-    void reject() override;
     // "Neu berechnen!"
     void Berechnen();
 
