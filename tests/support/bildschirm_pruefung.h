@@ -162,6 +162,7 @@ inline void Bildschirmfoto(QWidget* fenster, const QString& name) {
 // allows) every control can be reached and none lies over another; a dialog closes on Escape.
 inline void Fenster_pruefen(QWidget* fenster, const QString& name, const QSize& geoeffnet) {
     ASSERT_NE(fenster, nullptr);
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(Passt(geoeffnet)) << "geöffnet mit " << Text(geoeffnet).toStdString();
     const QSize mindest = fenster->minimumSizeHint().expandedTo(fenster->minimumSize());
     EXPECT_TRUE(Passt(fenster->minimumSize()))

@@ -137,6 +137,8 @@ bool TForm3::ShowModal_Rechner_Kurtaxe(QString& KurBeitrag, const QString& An_Re
     Naechte_zeigen();
     if (!ui->Edit_ANreise->text().isEmpty() && !ui->Edit_ABreise->text().isEmpty()) Berechnen();
 
+    // The group texts of the year shown set the width the window wants.
+    Fenstergroesse_setzen(this);
     move(position + QPoint(80, 40));
     ui->Edit_ANreise->setFocus();
     if (exec() != QDialog::Accepted) return false;

@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 #include <QScreen>
-#include <QStyle>
+#include <QScrollBar>
 
 namespace bw {
 
@@ -26,8 +26,8 @@ QSize Rollflaeche::sizeHint() const {
     const int rand = 2 * frameWidth();
     // Room for the scroll bars: where the screen cuts one side, the bar for it does not
     // cut the other side as well.
-    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(rand + balken, rand + balken);
+    const QSize balken(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
+    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(rand, rand) + balken;
 }
 
 Rollflaeche* In_Rollflaeche_legen(QWidget* fenster, int fest_oben, int fest_unten) {
@@ -71,6 +71,8 @@ QSize Fensterplatz(const QWidget* fenster) {
 
 void Fenstergroesse_setzen(QWidget* fenster, QSize wunsch) {
     fenster->ensurePolished();
+    // The pages may have changed since the window's layout asked them.
+    for (Rollflaeche* rolle : fenster->findChildren<Rollflaeche*>()) rolle->updateGeometry();
     if (!wunsch.isValid()) wunsch = fenster->sizeHint();
     fenster->resize(wunsch.expandedTo(fenster->minimumSizeHint()).boundedTo(Fensterplatz(fenster)));
 }
