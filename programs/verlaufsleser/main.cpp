@@ -8,7 +8,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verlaufsleser"));
     bw::Verlaufsleser_Fenster fenster;
-    // The pages need about 1450 x 720 pixels; on smaller screens they scroll.
-    fenster.resize(1470, 800);
     return bw::Fenster_ausfuehren(fenster);
 }

@@ -36,6 +36,7 @@
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "text/ui/auswahlbox.h"
+#include "text/ui/rollflaeche.h"
 
 namespace bw {
 
@@ -168,7 +169,7 @@ void TForm1::Seiten_aufbauen() {
         l->setContentsMargins(0, 0, 0, 0);
         kalender_ = new TKalender_Seite(speicher_, listen_, *this, *saisonberechnung_, *ferien_tabelle_,
                                         seiten[Reiter_Kalender]);
-        l->addWidget(kalender_);
+        l->addWidget(new Rollflaeche(kalender_));
         Seite_registrieren(Reiter_Kalender, kalender_);
         // A tenant clicked in the calendar is shown in the guest mask.
         kalender_->Gast_zeigen_setzen([this](int buchung) {
@@ -180,7 +181,7 @@ void TForm1::Seiten_aufbauen() {
         auto* l = new QVBoxLayout(seiten[Reiter_FEWO]);
         l->setContentsMargins(0, 0, 0, 0);
         auto* maske = new TFewo_Maske(speicher_, listen_, *this, seiten[Reiter_FEWO]);
-        l->addWidget(maske);
+        l->addWidget(new Rollflaeche(maske));
         Seite_registrieren(Reiter_FEWO, maske);
     }
     // Guest tab: the guest mask with its boxes, date and time.
@@ -189,7 +190,7 @@ void TForm1::Seiten_aufbauen() {
         l->setContentsMargins(0, 0, 0, 0);
         gastmaske_ = new TGast_Maske(speicher_, listen_, *this, *saisonberechnung_, kurbeitragsrechner_,
                                      seiten[Reiter_Gast]);
-        l->addWidget(gastmaske_);
+        l->addWidget(new Rollflaeche(gastmaske_));
         Seite_registrieren(Reiter_Gast, gastmaske_);
     }
     // Serial-letter tab: data files, lists, statistics and addresses of the bookings.
@@ -211,7 +212,7 @@ void TForm1::Seiten_aufbauen() {
         a.gezeigte_buchung = [this] { return gastmaske_->Buchungsnummer(); };
         serienbrief_ =
             new TSerienbrief_Seite(speicher_, listen_, *this, std::move(a), seiten[Reiter_SerienBrief]);
-        l->addWidget(serienbrief_);
+        l->addWidget(new Rollflaeche(serienbrief_));
         Seite_registrieren(Reiter_SerienBrief, serienbrief_);
     }
     // Settings tab.
@@ -219,7 +220,7 @@ void TForm1::Seiten_aufbauen() {
         auto* l = new QVBoxLayout(seiten[Reiter_Vorgaben]);
         l->setContentsMargins(0, 0, 0, 0);
         auto* vorgaben = new TVorgaben_Seite(speicher_, listen_, *this, seiten[Reiter_Vorgaben]);
-        l->addWidget(vorgaben);
+        l->addWidget(new Rollflaeche(vorgaben));
         Seite_registrieren(Reiter_Vorgaben, vorgaben);
         // After the file set changed the masks show empty again.
         vorgaben->Masken_zeigen_setzen([this] {
@@ -234,7 +235,7 @@ void TForm1::Seiten_aufbauen() {
         auto* l = new QVBoxLayout(seiten[Reiter_Info]);
         l->setContentsMargins(0, 0, 0, 0);
         auto* info = new TInfo_Seite(*infobox_, seiten[Reiter_Info]);
-        l->addWidget(info);
+        l->addWidget(new Rollflaeche(info));
         Seite_registrieren(Reiter_Info, info);
     }
 
@@ -247,7 +248,8 @@ void TForm1::Seiten_aufbauen() {
     connect(leiste_, &Reiterleiste::mausGedrueckt, this, [this] {
         if (infobox_->isVisible() && !infobox_->Animation_laeuft()) infobox_->hide();
     });
-    resize(1120, 740);
+    // The pages scroll where the screen is smaller than they are.
+    Fenstergroesse_setzen(this, QSize(1120, 740));
 }
 
 bool TForm1::Eingabefarbe_sichtbar() const { return palette().color(QPalette::Window) == Eingabefarbe(); }

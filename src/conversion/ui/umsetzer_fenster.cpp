@@ -20,6 +20,9 @@ Umsetzer_Fenster::Umsetzer_Fenster(QWidget* eltern)
             [this] { Datei_waehlen(ui->Edit_Ziel, Ziel_Filter()); });
     connect(ui->BB_Umsetzen, &QPushButton::clicked, this, &Umsetzer_Fenster::Umsetzen);
     connect(ui->BB_Close, &QPushButton::clicked, this, &QWidget::close);
+    // The explanation wraps: the window never gets lower than the wrapped text needs at its
+    // narrowest, so the buttons keep their height.
+    setMinimumHeight(heightForWidth(minimumSizeHint().width()));
 }
 
 Umsetzer_Fenster::~Umsetzer_Fenster() = default;

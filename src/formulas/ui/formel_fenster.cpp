@@ -10,6 +10,7 @@
 #include "formulas/ui/formel_hilfe.h"
 #include "formulas/ui/platzhalter_dialog.h"
 #include "formulas/ui/variablen_info.h"
+#include "text/ui/rollflaeche.h"
 #include "ui_formel_fenster.h"
 
 using namespace Qt::StringLiterals;
@@ -176,6 +177,10 @@ TForm_Formel::TForm_Formel(QWidget* parent)
             [this] { Variablen_Info_zeigen(this, x() + 550, y() + 10); });
 
     Anzeigen();
+    // The editor scrolls on a low screen; its heading stays in sight above, its buttons and
+    // the hint below.
+    In_Rollflaeche_legen(this, 1, 2);
+    Fenstergroesse_setzen(this);
 }
 
 TForm_Formel::~TForm_Formel() = default;

@@ -21,6 +21,7 @@
 #include "import/ui/zuweisung_dialog.h"
 #include "import/ziele.h"
 #include "text/ui/hilfefenster.h"
+#include "text/ui/rollflaeche.h"
 
 using namespace Qt::StringLiterals;
 
@@ -229,7 +230,7 @@ TForm_Einleser::TForm_Einleser(QWidget* parent)
     });
     quelle_->installEventFilter(this);
     Anzeigen();
-    resize(1120, 760);
+    Fenstergroesse_setzen(this, QSize(1120, 760));
 }
 
 TForm_Einleser::~TForm_Einleser() = default;

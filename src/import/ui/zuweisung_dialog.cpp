@@ -12,6 +12,7 @@
 
 #include "import/hilfetexte.h"
 #include "text/ui/hilfefenster.h"
+#include "text/ui/rollflaeche.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +94,9 @@ TForm_I::TForm_I(QWidget* parent) : QDialog(parent) {
     unten->addWidget(abbrechen);
     unten->addWidget(hilfe);
     haupt->addLayout(unten);
+    // The four tables are wider than a laptop screen; they scroll, the hint and buttons stay.
+    In_Rollflaeche_legen(this, 0, 2);
+    Fenstergroesse_setzen(this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [this] {

@@ -75,8 +75,6 @@ bool TAdrDrListe::ShowModal_AdrDr_List(int XL, int YO) {
     return exec() == QDialog::Accepted;
 }
 
-void TAdrDrListe::reject() {}
-
 void TAdrDrListe::Informationen_zeigen() {
     const Adr_Strs_Typ& t = AdrDruckRec_GL.AdrAng.Strs;
     ui->Label_Liste_Absender->setText(t.Absender.text());

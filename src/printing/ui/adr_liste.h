@@ -35,16 +35,12 @@ public:
     // Appends one row built from the guest's address and counts its empty parts.
     bool Neue_Adresse_im_StrGrid_Adressen_in_AdrDrListe_speichern(const KundenDaten_Typ& gast);
     // Opens modally at XL + 40, YO + 60 with the information filled; true when closed with
-    // "  Close Windows".
+    // "  Close Windows", false on Escape.
     bool ShowModal_AdrDr_List(int XL, int YO);
 
     // The settings dialog; the output run opens it before every address output.
     TAdr_Druck& Adr_Druck() { return *adr_druck_; }
     const Adressenliste& Adressen() const { return adressen_; }
-
-public slots:
-    // Only "  Close Windows" closes the list.
-    void reject() override;
 
 private:
     void Informationen_zeigen();

@@ -23,6 +23,7 @@
 
 #include "platform/laufwerk.h"
 #include "text/datum.h"
+#include "text/ui/rollflaeche.h"
 
 namespace bw {
 
@@ -101,6 +102,8 @@ Verlaufsleser_Fenster::Verlaufsleser_Fenster(QWidget* eltern) : QMainWindow(elte
     reiter_->addTab(Hilfeseite_bauen(),
                     QStringLiteral("        -->    Hilfe - Beschreibung     <--        "));
     setCentralWidget(reiter_);
+    // The pages need about 1450 x 720 pixels; on smaller screens they scroll.
+    Fenstergroesse_setzen(this, QSize(1470, 800));
     Enable_KopfdatenAusgabe_u_setze_FilterRec();
     Verknuepfung_faerben();
 }
@@ -111,7 +114,9 @@ QWidget* Verlaufsleser_Fenster::Ausgabeseite_bauen() {
     seite->setObjectName(QStringLiteral("TabSheet_GastProt"));
     auto* raster = new QGridLayout(seite);
 
-    auto gruppe = [&](const QString& titel, const std::vector<Anzeige>& anzeigen, int spalten) {
+    // `wertbreite` is the least width of a shown value: counts need less than dates and amounts.
+    auto gruppe = [&](const QString& titel, const std::vector<Anzeige>& anzeigen, int spalten,
+                      int wertbreite = 90) {
         auto* box = new QGroupBox(titel);
         auto* g = new QGridLayout(box);
         g->setHorizontalSpacing(8);
@@ -129,7 +134,7 @@ QWidget* Verlaufsleser_Fenster::Ausgabeseite_bauen() {
                 control = edit;
             } else {
                 auto* label = new QLabel;
-                label->setMinimumWidth(90);
+                label->setMinimumWidth(wertbreite);
                 label->setTextInteractionFlags(Qt::TextSelectableByMouse);
                 control = label;
             }
@@ -242,7 +247,7 @@ QWidget* Verlaufsleser_Fenster::Ausgabeseite_bauen() {
                              {"L_davon_Anz_Tagung", "davon Tagung:", Miet_T5, "Anz_davon_Tagung"},
                              {"L_davon_Anz_Jahresk", "davon Jahresk.:", Miet_T5, "Anz_davon_Jahresk"},
                              {"L_davon_Anz_Sonst", "davon Sonst.:", Miet_T5, "Anz_davon_Sonstige"}},
-                            4);
+                            4, 40);
 
     auto* satz = new QHBoxLayout;
     satz->addWidget(new QLabel(QStringLiteral("Protokollsatz Nr.:")));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "spatax/kurtaxe.h"
+#include "text/ui/rollflaeche.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +52,7 @@ THelpKurb::THelpKurb(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addLayout(knoepfe);
-    resize(700, 720);
+    Fenstergroesse_setzen(this, QSize(700, 720));
 }
 
 THelpKurb::~THelpKurb() = default;

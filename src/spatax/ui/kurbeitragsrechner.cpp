@@ -12,6 +12,7 @@
 #include "text/datum.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/rollflaeche.h"
 #include "ui_kurbeitragsrechner.h"
 
 using namespace Qt::StringLiterals;
@@ -81,6 +82,10 @@ TForm3::TForm3(Kurtaxe_Vorgabe_Array_Typ& tabelle, QWidget* parent)
 
     Jahr_zeigen();
     Kurjahre_pruefen();
+    // The tables scroll on a low screen; the missing-year notice, the results and the buttons
+    // stay in sight below them.
+    In_Rollflaeche_legen(this, 0, 2);
+    Fenstergroesse_setzen(this);
 }
 
 TForm3::~TForm3() = default;
@@ -141,16 +146,16 @@ bool TForm3::ShowModal_Rechner_Kurtaxe(QString& KurBeitrag, const QString& An_Re
     Naechte_zeigen();
     if (!ui->Edit_ANreise->text().isEmpty() && !ui->Edit_ABreise->text().isEmpty()) Berechnen();
 
+    // The group texts of the year shown set the width the window wants.
+    Fenstergroesse_setzen(this);
     move(position + QPoint(80, 40));
     ui->Edit_ANreise->setFocus();
     zu_vorgaben_ = false;
-    exec();
+    if (exec() != QDialog::Accepted) return false;
     KurBeitrag = GesamtKurbeitragStr;
     if (zu_vorgaben_ && vorgaben_zeigen_) vorgaben_zeigen_();
     return !zu_vorgaben_;
 }
-
-void TForm3::reject() {}
 
 void TForm3::Schliessen() { QDialog::accept(); }
 

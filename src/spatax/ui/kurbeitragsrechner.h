@@ -21,8 +21,8 @@ namespace bw {
 class THelpKurb;
 
 // The spa-tax calculator ("Kurbeitragsrechner"): splits a stay into parts by the sections of
-// the spa-tax tables and computes the contribution of the persons per group. Only "Close"
-// closes it, and that confirms the result.
+// the spa-tax tables and computes the contribution of the persons per group. "Close" confirms
+// the result, Escape closes it as Cancel.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
@@ -30,9 +30,10 @@ public:
     ~TForm3() override;
 
     // Opens modally 80 pixels right of and 40 below `position` with the texts of the guest mask;
-    // on "Close" the result text is in KurBeitrag and the answer is true. When a year of the stay
-    // has no table, the dialog says so and offers the settings: leaving for them answers false
-    // (the result is not meant to be taken over) and calls the function of Vorgaben_anbinden.
+    // on "Close" the result text is in KurBeitrag and the answer is true, on Escape KurBeitrag
+    // stays as it is and the answer is false. When a year of the stay has no table, the dialog
+    // says so and offers the settings: leaving for them answers false (the result is not meant
+    // to be taken over) and calls the function of Vorgaben_anbinden.
     bool ShowModal_Rechner_Kurtaxe(QString& KurBeitrag, const QString& An_Reise, const QString& Ab_Reise,
                                    const QString& akt_Kurtaxe, const QString& Anz_Erw,
                                    const QString& Anz_Kind, const QString& Anz_C, const QString& Anz_D,
@@ -57,8 +58,6 @@ public:
     int Anzahl_GrG = 0;
 
 public slots:
-    // Escape and the window's close request do not close the calculator.
-    void reject() override;
     // "Neu berechnen!"
     void Berechnen();
 

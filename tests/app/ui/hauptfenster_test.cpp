@@ -335,6 +335,9 @@ TEST_F(Hauptfenster, EingabemodusZeigtRotNurImFensterrand) {
 TEST_F(Hauptfenster, VorgabenseitePasstOhneSeitlichesBlaettern) {
     Lauf lauf;
     TForm1& fenster = *lauf.fenster;
+    // The start size on a screen with room for it; the test's screen is only 800 pixels wide,
+    // the window opens narrower there (the laptop screen tests check the start size itself).
+    fenster.resize(1120, 740);
     fenster.show();
     fenster.reiter()->setCurrentIndex(Reiter_Vorgaben);
     QApplication::processEvents();
@@ -346,10 +349,11 @@ TEST_F(Hauptfenster, VorgabenseitePasstOhneSeitlichesBlaettern) {
 TEST_F(Hauptfenster, InfoseiteZeigtDieAnleitungOhneSeitlichesBlaettern) {
     Lauf lauf;
     TForm1& fenster = *lauf.fenster;
+    // The start size on a screen with room for it (see above).
+    fenster.resize(1120, 740);
     fenster.show();
     fenster.reiter()->setCurrentIndex(Reiter_Info);
     QApplication::processEvents();
-    EXPECT_EQ(fenster.size(), QSize(1120, 740));
     auto* memo = fenster.findChild<QPlainTextEdit*>(QStringLiteral("Memo_AGB"));
     ASSERT_NE(memo, nullptr);
     EXPECT_FALSE(memo->horizontalScrollBar()->isVisible()) << "at the window's start size";

@@ -294,12 +294,16 @@ TEST_F(Adressfenster, ListeZaehltLeereTeileUndZeigtDieAngaben) {
         EXPECT_EQ(ltext(u"Label_Liste_Kopfzeile"_s), u"Einschreiben"_s);
         EXPECT_EQ(ltext(u"Label_Liste_Drucker"_s), u"Laser"_s);
         EXPECT_EQ(ltext(u"Label_Liste_Schrift"_s), u"Arial  [ 10 ] Fett"_s);
-        // Escape does not close the list; only its button does.
-        QTest::keyClick(liste.get(), Qt::Key_Escape);
-        EXPECT_TRUE(liste->isVisible());
         lklick(u"BitBtn_Close"_s);
     });
     EXPECT_TRUE(liste->ShowModal_AdrDr_List(100, 80));
+    // Escape closes the list as Cancel.
+    Im_Fenster([&] {
+        QTest::keyClick(gitter, Qt::Key_Escape);
+        if (liste->isVisible()) liste->done(QDialog::Accepted);
+    });
+    EXPECT_FALSE(liste->ShowModal_AdrDr_List(100, 80));
+    EXPECT_FALSE(liste->isVisible());
 
     liste->Init_Fehlerzaehler_Rec_in_AdrDruckRec__GL();
     liste->Reset_Adressenausgabe_StringGrid_u_usw();

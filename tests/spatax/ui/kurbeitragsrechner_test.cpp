@@ -91,11 +91,6 @@ TEST_F(Kurbeitragsrechner, ZeigtTeilstreckenUndGibtDasErgebnisBeimSchliessenZuru
         EXPECT_EQ(uebersicht(2), QStringList(11, QString()));
         EXPECT_EQ(label(u"Label_Akt_Berechnete_Kurtaxe"_s), u"27,60 EUR"_s);
         EXPECT_EQ(label(u"Label_AktGespKurtaxe"_s), u"0,00 EUR"_s);
-
-        // Escape and reject() leave it open: only "Close" closes it.
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        dialog->reject();
-        EXPECT_TRUE(dialog->isVisible());
     });
     EXPECT_TRUE(ok);
     EXPECT_EQ(ergebnis, u"27,60"_s);
@@ -103,6 +98,21 @@ TEST_F(Kurbeitragsrechner, ZeigtTeilstreckenUndGibtDasErgebnisBeimSchliessenZuru
     EXPECT_EQ(dialog->Anzahl_GrA_Erw, 2);
     EXPECT_EQ(s->Kurtaxe.AktJahrIndex, 5);
     EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
+}
+
+TEST_F(Kurbeitragsrechner, EscapeSchliesstOhneErgebnis) {
+    ergebnis = u"12,50"_s;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        EXPECT_EQ(label(u"Label_Akt_Berechnete_Kurtaxe"_s), u"27,60 EUR"_s);
+        QTest::keyClick(feld(u"Edit_Anz_Gr_A"_s), Qt::Key_Escape);
+        // Leave the modal loop in any case; the answer then shows the fault.
+        if (dialog->isVisible()) dialog->done(QDialog::Accepted);
+    });
+    const bool ok = dialog->ShowModal_Rechner_Kurtaxe(ergebnis, u"28.12.2018"_s, u"3.1.19"_s, u"12,50"_s,
+                                                      u"2"_s, {}, {}, {}, {}, {}, {}, QPoint(100, 50));
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(ergebnis, u"12,50"_s);
 }
 
 TEST_F(Kurbeitragsrechner, PersonenknoepfeDatumseingabeUndJahrRechnenNeu) {
