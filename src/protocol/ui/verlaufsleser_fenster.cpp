@@ -23,6 +23,7 @@
 
 #include "platform/laufwerk.h"
 #include "text/datum.h"
+#include "text/ui/tastenkuerzel.h"
 
 namespace bw {
 
@@ -101,6 +102,8 @@ Verlaufsleser_Fenster::Verlaufsleser_Fenster(QWidget* eltern) : QMainWindow(elte
     reiter_->addTab(Hilfeseite_bauen(),
                     QStringLiteral("        -->    Hilfe - Beschreibung     <--        "));
     setCentralWidget(reiter_);
+    // F1 opens the description tab.
+    F1_fuer_Hilfe(this, [this] { reiter_->setCurrentIndex(reiter_->count() - 1); });
     Enable_KopfdatenAusgabe_u_setze_FilterRec();
     Verknuepfung_faerben();
 }
@@ -264,11 +267,11 @@ QWidget* Verlaufsleser_Fenster::Ausgabeseite_bauen() {
     einfach->setObjectName(QStringLiteral("GroupBox_Scrollen"));
     auto* e = new QHBoxLayout(einfach);
     const std::pair<QPushButton*, Schritt> einfache[] = {
-        {knopf("BB_Erster", QStringLiteral("|<  Erster"), QStringLiteral("Ältester Protokollsatz")),
+        {knopf("BB_Erster", QStringLiteral("|<  &Erster"), QStringLiteral("Ältester Protokollsatz")),
          Schritt::Erster},
-        {knopf("BB_Zurueck", QStringLiteral("<  Zurück"), QStringLiteral("Ein Satz älter")), Schritt::Ab},
-        {knopf("BB_Vor", QStringLiteral("Vor  >"), QStringLiteral("Ein Satz neuer")), Schritt::Auf},
-        {knopf("BB_Letzter", QStringLiteral("Letzter  >|"), QStringLiteral("Neuester Protokollsatz")),
+        {knopf("BB_Zurueck", QStringLiteral("<  &Zurück"), QStringLiteral("Ein Satz älter")), Schritt::Ab},
+        {knopf("BB_Vor", QStringLiteral("&Vor  >"), QStringLiteral("Ein Satz neuer")), Schritt::Auf},
+        {knopf("BB_Letzter", QStringLiteral("&Letzter  >|"), QStringLiteral("Neuester Protokollsatz")),
          Schritt::Letzter}};
     for (const auto& [b, befehl] : einfache) {
         e->addWidget(b);
@@ -278,11 +281,11 @@ QWidget* Verlaufsleser_Fenster::Ausgabeseite_bauen() {
     gefiltert->setObjectName(QStringLiteral("GroupBox_Filter_Scrollen"));
     auto* f = new QHBoxLayout(gefiltert);
     auto* satz0 =
-        knopf("BitBtn_Set_Satz_0", QStringLiteral("Satz 0"),
+        knopf("BitBtn_Set_Satz_0", QStringLiteral("Satz &0"),
               QStringLiteral("Leerer Satz; die nächste Suche nach oben beginnt beim ältesten Satz"));
     auto* ab =
-        knopf("BB_down", QStringLiteral("<  Treffer zurück"), QStringLiteral("Nächster älterer Treffer"));
-    auto* auf = knopf("BB_Up", QStringLiteral("Treffer vor  >"), QStringLiteral("Nächster neuerer Treffer"));
+        knopf("BB_down", QStringLiteral("<  &Treffer zurück"), QStringLiteral("Nächster älterer Treffer"));
+    auto* auf = knopf("BB_Up", QStringLiteral("Treffer vo&r  >"), QStringLiteral("Nächster neuerer Treffer"));
     f->addWidget(satz0);
     f->addWidget(ab);
     f->addWidget(auf);
