@@ -101,6 +101,30 @@ TEST_F(Tastatur, MnemonicsDesUmsetzers) {
     EXPECT_EQ(test::Mnemonics_pruefen(u"Umsetzer"_s, test::Knoepfe_von(&fenster), texte), 4);
 }
 
+TEST_F(Tastatur, MnemonicsDesFormelfenstersUndDesKurbeitragsrechners) {
+    TForm_Formel formel;
+    const std::map<QString, QString> formeltexte = {
+        {u"BB_Variablen_Info"_s, u"Variablen - Info"_s},
+        {u"BB_Neueingabe"_s, u"Neueingabe"_s},
+        {u"BB_Formel_aendern"_s, u"Formel ändern"_s},
+        {u"BB_Frei_editieren"_s, u"Frei editieren"_s},
+        {u"BB_Formeltest"_s, u"  Formeltest"_s},
+        {u"BB_Hilfe"_s, u"Hilfe"_s},
+        {u"BB_Nicht_uebernehmen"_s, u"Formel nicht übernehmen"_s},
+        {u"BB_Uebernehmen"_s, u" Formel übernehmen"_s},
+    };
+    EXPECT_EQ(test::Mnemonics_pruefen(u"Formel"_s, test::Knoepfe_von(&formel), formeltexte), 8);
+
+    auto kurtaxe = std::make_unique<Kurtaxe_Vorgabe_Array_Typ>();
+    TForm3 rechner(*kurtaxe);
+    const std::map<QString, QString> rechnertexte = {
+        {u"SB_Beitragsrechner_Rechnen"_s, u"Neu berechnen!"_s},
+        {u"BitBtn_Help"_s, u"Help"_s},
+        {u"BitBtn_Close"_s, u"Close"_s},
+    };
+    EXPECT_EQ(test::Mnemonics_pruefen(u"Kurbeitragsrechner"_s, test::Knoepfe_von(&rechner), rechnertexte), 3);
+}
+
 TEST_F(Tastatur, F1OeffnetDieHilfeDesFensters) {
     {
         TForm_Formel formel;

@@ -31,7 +31,7 @@ const Qt_Text qt_texte[] = {
 };
 
 // Starts a program's set-up on the test application and takes everything back afterwards.
-class Programmstart : public ::testing::Test {
+class ProgrammstartQt : public ::testing::Test {
 protected:
     void TearDown() override {
         for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(Programmstart, QtDialogeSprechenDeutschSolangeDieUebersetzungGeladenIst) {
+TEST_F(ProgrammstartQt, QtDialogeSprechenDeutschSolangeDieUebersetzungGeladenIst) {
     for (const Qt_Text& t : qt_texte)
         ASSERT_EQ(QCoreApplication::translate(t.kontext, t.englisch), QLatin1String(t.englisch));
 
@@ -70,7 +70,7 @@ TEST_F(Programmstart, QtDialogeSprechenDeutschSolangeDieUebersetzungGeladenIst) 
         EXPECT_EQ(QCoreApplication::translate(t.kontext, t.englisch), QLatin1String(t.englisch));
 }
 
-TEST_F(Programmstart, JedesProgrammHatSeinEigenesFenstersymbol) {
+TEST_F(ProgrammstartQt, JedesProgrammHatSeinEigenesFenstersymbol) {
     const std::array programme{Programm::Belegwerk, Programm::Verlaufsleser, Programm::Einleser,
                                Programm::Umsetzer};
     std::array<QImage, 4> bilder;
