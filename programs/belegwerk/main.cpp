@@ -4,6 +4,7 @@
 #include "app/ui/hauptfenster.h"
 #include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
+#include "platform/ui/programmstart.h"
 #include "platform/ui/qt_drucker.h"
 #include "platform/ui/qt_meldungen.h"
 #include "storage/datensperre.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    bw::Programmstart_einrichten(app, bw::Programm::Belegwerk);
     QApplication::setApplicationName(QStringLiteral("Belegwerk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Belegwerk"));
     bw::Qt_Meldungen meldungen;

@@ -164,22 +164,22 @@ QString Farbname(Systemfarbe farbe) {
         const char16_t* name;
     };
     static constexpr std::array<Name, 16> namen = {{
-        {0x000000, u"Black"},
-        {0x000080, u"Maroon"},
-        {0x008000, u"Green"},
-        {0x008080, u"Olive"},
-        {0x800000, u"Navy"},
-        {0x800080, u"Purple"},
-        {0x808000, u"Teal"},
-        {0x808080, u"Gray"},
-        {0xC0C0C0, u"Silver"},
-        {0x0000FF, u"Red"},
-        {0x00FF00, u"Lime"},
-        {0x00FFFF, u"Yellow"},
-        {0xFF0000, u"Blue"},
-        {0xFF00FF, u"Fuchsia"},
-        {0xFFFF00, u"Aqua"},
-        {0xFFFFFF, u"White"},
+        {0x000000, u"Schwarz"},
+        {0x000080, u"Kastanienbraun"},
+        {0x008000, u"Grün"},
+        {0x008080, u"Olivgrün"},
+        {0x800000, u"Marineblau"},
+        {0x800080, u"Purpur"},
+        {0x808000, u"Blaugrün"},
+        {0x808080, u"Grau"},
+        {0xC0C0C0, u"Silber"},
+        {0x0000FF, u"Rot"},
+        {0x00FF00, u"Hellgrün"},
+        {0x00FFFF, u"Gelb"},
+        {0xFF0000, u"Blau"},
+        {0xFF00FF, u"Magenta"},
+        {0xFFFF00, u"Türkis"},
+        {0xFFFFFF, u"Weiß"},
     }};
     for (const Name& n : namen)
         if (n.wert == farbe) return QString::fromUtf16(n.name);

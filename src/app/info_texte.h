@@ -17,7 +17,7 @@ QStringList Nutzungsbedingungen_und_Kurzanleitung();
 QString Versionstext();    // "Version: 5.6.06 (Beta) "
 QString Versionsnummer();  // "5.6.06 (Beta) "
 
-// The name of a standard colour without "cl" ("Black", "Maroon", …), otherwise "$00BBGGRR".
+// The German name of a standard colour ("Schwarz", "Kastanienbraun", …), otherwise "$00BBGGRR".
 QString Farbname(Systemfarbe farbe);
 
 // The four lines of the printer panel for the printer and its font.

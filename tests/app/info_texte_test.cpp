@@ -24,22 +24,22 @@ TEST(InfoTexte, ProgrammlisteInDerVorgegebenenFolge) {
         EXPECT_LE(zeile.size(), 95) << zeile.toStdString();
 }
 
-TEST(InfoTexte, FarbnamenDerStandardfarbenSonstHexText) {
+TEST(InfoTexte, DeutscheFarbnamenDerStandardfarbenSonstHexText) {
     const struct {
         Systemfarbe farbe;
         const char* name;
     } faelle[] = {
-        {0x000000, "Black"},     {0x000080, "Maroon"},      {0x008000, "Green"},
-        {0x008080, "Olive"},     {0x800000, "Navy"},        {0x800080, "Purple"},
-        {0x808000, "Teal"},      {0x808080, "Gray"},        {0xC0C0C0, "Silver"},
-        {0x0000FF, "Red"},       {0x00FF00, "Lime"},        {0x00FFFF, "Yellow"},
-        {0xFF0000, "Blue"},      {0xFF00FF, "Fuchsia"},     {0xFFFF00, "Aqua"},
-        {0xFFFFFF, "White"},     {0x00123456, "$00123456"}, {0x00A0B0C0, "$00A0B0C0"},
+        {0x000000, "Schwarz"},   {0x000080, "Kastanienbraun"}, {0x008000, "Grün"},
+        {0x008080, "Olivgrün"},  {0x800000, "Marineblau"},     {0x800080, "Purpur"},
+        {0x808000, "Blaugrün"},  {0x808080, "Grau"},           {0xC0C0C0, "Silber"},
+        {0x0000FF, "Rot"},       {0x00FF00, "Hellgrün"},       {0x00FFFF, "Gelb"},
+        {0xFF0000, "Blau"},      {0xFF00FF, "Magenta"},        {0xFFFF00, "Türkis"},
+        {0xFFFFFF, "Weiß"},      {0x00123456, "$00123456"},    {0x00A0B0C0, "$00A0B0C0"},
         {0x000001, "$00000001"}, {0xFF000000, "$FF000000"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(Farbname(f.farbe), QString::fromLatin1(f.name));
+        EXPECT_EQ(Farbname(f.farbe), QString::fromUtf8(f.name));
     }
 }
 
@@ -54,13 +54,13 @@ TEST(InfoTexte, DruckerpanelZeigtDruckerSchriftFarbeUndGroesse) {
     Druckerinfo_Texte t = Druckerinfo(drucker);
     EXPECT_EQ(t.drucker, u"Drucker: PDF"_s);
     EXPECT_EQ(t.schrift, u"Schrift: Courier New"_s);
-    EXPECT_EQ(t.farbe, u"Farbe: Maroon"_s);
+    EXPECT_EQ(t.farbe, u"Farbe: Kastanienbraun"_s);
     EXPECT_EQ(t.groesse, u"Size: 12"_s);
 
     // Without any printer there is no name to show.
     t = Druckerinfo(Aufzeichnender_Drucker(600, {}));
     EXPECT_EQ(t.drucker, u"Drucker: >>> keiner <<<"_s);
-    EXPECT_EQ(t.farbe, u"Farbe: Black"_s);
+    EXPECT_EQ(t.farbe, u"Farbe: Schwarz"_s);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "text/ui/enter_taste.h"
 #include "text/ui/gitter_delegat.h"
 #include "text/ui/steuerelement.h"
+#include "text/ui/tastenkuerzel.h"
 #include "ui_fewo_maske.h"
 
 namespace bw {
@@ -133,6 +134,8 @@ TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
     hilfe_ = new THelp_FewoPreise(this);
     connect(ui->BitBtn1, &QToolButton::clicked, this,
             [this] { hilfe_->Zeigen(umgebung_.Fensterposition()); });
+    F1_fuer_Hilfe(ui->BitBtn1);
+    Strg_S_fuer_Speichern(ui->SB_Fewo_Speichern);
 
     connect(&listen_, &Listen_Dienst::geaendert, this, &TFewo_Maske::Auswahl_fuellen);
 

@@ -30,6 +30,7 @@
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
 #include "text/ui/steuerelement.h"
+#include "text/ui/tastenkuerzel.h"
 #include "text/zahlen.h"
 #include "ui_gast_maske.h"
 
@@ -121,6 +122,7 @@ TGast_Maske::TGast_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
 
     connect(ui->SB_Gast_EingModus, &QToolButton::clicked, this, &TGast_Maske::Eingabe);
     connect(ui->SB_Gast_Speichern, &QToolButton::clicked, this, &TGast_Maske::Speichern);
+    Strg_S_fuer_Speichern(ui->SB_Gast_Speichern);
     connect(ui->SB_Gast_Abbruch, &QToolButton::clicked, this, &TGast_Maske::Abbruch);
     connect(ui->SB_Gast_NewRecord, &QToolButton::clicked, this, &TGast_Maske::Neuer_Datensatz);
     connect(ui->SB_Gast_Rec_Anfang, &QToolButton::clicked, this, [this] { Satz_lesen_und_zeigen(1); });

@@ -11,6 +11,7 @@
 #include "formulas/ui/platzhalter_dialog.h"
 #include "formulas/ui/variablen_info.h"
 #include "text/ui/rollflaeche.h"
+#include "text/ui/tastenkuerzel.h"
 #include "ui_formel_fenster.h"
 
 using namespace Qt::StringLiterals;
@@ -173,6 +174,7 @@ TForm_Formel::TForm_Formel(QWidget* parent)
         THilfe_Formel hilfe(Formelhilfe::Formelgenerator, this);
         hilfe.Zeigen(x() + 30, y() + 20);
     });
+    F1_fuer_Hilfe(ui->BB_Hilfe);
     connect(ui->BB_Variablen_Info, &QPushButton::clicked, this,
             [this] { Variablen_Info_zeigen(this, x() + 550, y() + 10); });
 

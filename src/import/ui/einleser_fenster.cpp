@@ -22,6 +22,7 @@
 #include "import/ziele.h"
 #include "text/ui/hilfefenster.h"
 #include "text/ui/rollflaeche.h"
+#include "text/ui/tastenkuerzel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,14 +104,14 @@ TForm_Einleser::TForm_Einleser(QWidget* parent)
       feld_(new QLineEdit(this)),
       ende_(new QLineEdit(this)),
       anz_felder_(new QLabel(this)),
-      trennz_knopf_(Knopf(u"Ändern"_s, u"BB_Trennz_aendern"_s, this)) {
+      trennz_knopf_(Knopf(u"&Ändern"_s, u"BB_Trennz_aendern"_s, this)) {
     setObjectName(u"Form_Einleser"_s);
     setWindowTitle(u"Datenimport   Vers. 1.2.3"_s);
     auto* haupt = new QVBoxLayout(this);
 
     // Files.
     auto* dateien = new QGridLayout;
-    auto* datei = Knopf(u"Datei "_s, u"SB_Directory"_s, this);
+    auto* datei = Knopf(u"&Datei "_s, u"SB_Directory"_s, this);
     datei->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     dateien->addWidget(datei, 0, 0, 2, 1);
     dateien->addWidget(new QLabel(u"Importdatei:"_s, this), 0, 1);
@@ -165,7 +166,7 @@ TForm_Einleser::TForm_Einleser(QWidget* parent)
     auto* satz_vor = Knopf(QString(), u"BB_Ausg_naechter_Satz"_s, trennbox);
     satz_vor->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     satz_vor->setToolTip(u"Nächster Datensatz"_s);
-    auto* test = Knopf(u"Test"_s, u"BB_Quelle_Testausg"_s, trennbox);
+    auto* test = Knopf(u"&Test"_s, u"BB_Quelle_Testausg"_s, trennbox);
     auto* zeile2 = new QHBoxLayout;
     zeile2->addWidget(new QLabel(u"Anzahl Elemente:"_s, trennbox));
     zeile2->addWidget(anz_felder_);
@@ -191,10 +192,10 @@ TForm_Einleser::TForm_Einleser(QWidget* parent)
     mitte->addWidget(zielbox, 0);
 
     auto* unten = new QHBoxLayout;
-    auto* tabellen = Knopf(u"indirekte Zuordnung"_s, u"BB_Tabellen_Fewo"_s, this);
-    auto* starten = Knopf(u"Start"_s, u"BB_Start"_s, this);
+    auto* tabellen = Knopf(u"&indirekte Zuordnung"_s, u"BB_Tabellen_Fewo"_s, this);
+    auto* starten = Knopf(u"&Start"_s, u"BB_Start"_s, this);
     starten->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    auto* hilfe = Knopf(u"Hilfe"_s, u"BB_Hilfe"_s, this);
+    auto* hilfe = Knopf(u"&Hilfe"_s, u"BB_Hilfe"_s, this);
     hilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     unten->addWidget(tabellen);
     unten->addStretch();
@@ -210,6 +211,7 @@ TForm_Einleser::TForm_Einleser(QWidget* parent)
     connect(tabellen, &QPushButton::clicked, this, &TForm_Einleser::Tabellen);
     connect(starten, &QPushButton::clicked, this, &TForm_Einleser::Start);
     connect(hilfe, &QPushButton::clicked, this, &TForm_Einleser::Hilfe);
+    F1_fuer_Hilfe(hilfe);
     connect(quelle_, &QTableWidget::cellClicked, this, [this](int zeile, int spalte) {
         kern_.Quelle_Pos = Einleser::Element_an(zeile, spalte);
         Quelle_zeichnen();
@@ -267,7 +269,7 @@ void TForm_Einleser::Trennz_zeigen() {
     start_->setText(Code_Anzeige(kern_.Trennz().Start));
     feld_->setText(Code_Anzeige(kern_.Trennz().Feld));
     ende_->setText(Code_Anzeige(kern_.Trennz().Stopp));
-    trennz_knopf_->setText(bearbeiten_ ? u"Übernehmen"_s : u"Ändern"_s);
+    trennz_knopf_->setText(bearbeiten_ ? u"&Übernehmen"_s : u"&Ändern"_s);
     for (QLineEdit* e : {start_, feld_, ende_}) {
         e->setReadOnly(!bearbeiten_);
         e->setFrame(bearbeiten_);

@@ -13,6 +13,7 @@
 #include "import/hilfetexte.h"
 #include "text/ui/hilfefenster.h"
 #include "text/ui/rollflaeche.h"
+#include "text/ui/tastenkuerzel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +104,7 @@ TForm_I::TForm_I(QWidget* parent) : QDialog(parent) {
         Hilfetext_zeigen(this, u"Hilfe_Zuweisung"_s, u"Hilfe - Indirekte Zuweisung"_s, Zuweisung_Hilfetext(),
                          QSize(620, 420));
     });
+    F1_fuer_Hilfe(hilfe);
 }
 
 void TForm_I::Fuellen(const Array_indirekte_Zuweisung_Typ& werte) {

@@ -24,6 +24,7 @@
 #include "platform/laufwerk.h"
 #include "text/datum.h"
 #include "text/ui/rollflaeche.h"
+#include "text/ui/tastenkuerzel.h"
 
 namespace bw {
 
@@ -104,6 +105,8 @@ Verlaufsleser_Fenster::Verlaufsleser_Fenster(QWidget* eltern) : QMainWindow(elte
     setCentralWidget(reiter_);
     // The pages need about 1450 x 720 pixels; on smaller screens they scroll.
     Fenstergroesse_setzen(this, QSize(1470, 800));
+    // F1 opens the description tab.
+    F1_fuer_Hilfe(this, [this] { reiter_->setCurrentIndex(reiter_->count() - 1); });
     Enable_KopfdatenAusgabe_u_setze_FilterRec();
     Verknuepfung_faerben();
 }
@@ -269,11 +272,11 @@ QWidget* Verlaufsleser_Fenster::Ausgabeseite_bauen() {
     einfach->setObjectName(QStringLiteral("GroupBox_Scrollen"));
     auto* e = new QHBoxLayout(einfach);
     const std::pair<QPushButton*, Schritt> einfache[] = {
-        {knopf("BB_Erster", QStringLiteral("|<  Erster"), QStringLiteral("Ältester Protokollsatz")),
+        {knopf("BB_Erster", QStringLiteral("|<  &Erster"), QStringLiteral("Ältester Protokollsatz")),
          Schritt::Erster},
-        {knopf("BB_Zurueck", QStringLiteral("<  Zurück"), QStringLiteral("Ein Satz älter")), Schritt::Ab},
-        {knopf("BB_Vor", QStringLiteral("Vor  >"), QStringLiteral("Ein Satz neuer")), Schritt::Auf},
-        {knopf("BB_Letzter", QStringLiteral("Letzter  >|"), QStringLiteral("Neuester Protokollsatz")),
+        {knopf("BB_Zurueck", QStringLiteral("<  &Zurück"), QStringLiteral("Ein Satz älter")), Schritt::Ab},
+        {knopf("BB_Vor", QStringLiteral("&Vor  >"), QStringLiteral("Ein Satz neuer")), Schritt::Auf},
+        {knopf("BB_Letzter", QStringLiteral("&Letzter  >|"), QStringLiteral("Neuester Protokollsatz")),
          Schritt::Letzter}};
     for (const auto& [b, befehl] : einfache) {
         e->addWidget(b);
@@ -283,11 +286,11 @@ QWidget* Verlaufsleser_Fenster::Ausgabeseite_bauen() {
     gefiltert->setObjectName(QStringLiteral("GroupBox_Filter_Scrollen"));
     auto* f = new QHBoxLayout(gefiltert);
     auto* satz0 =
-        knopf("BitBtn_Set_Satz_0", QStringLiteral("Satz 0"),
+        knopf("BitBtn_Set_Satz_0", QStringLiteral("Satz &0"),
               QStringLiteral("Leerer Satz; die nächste Suche nach oben beginnt beim ältesten Satz"));
     auto* ab =
-        knopf("BB_down", QStringLiteral("<  Treffer zurück"), QStringLiteral("Nächster älterer Treffer"));
-    auto* auf = knopf("BB_Up", QStringLiteral("Treffer vor  >"), QStringLiteral("Nächster neuerer Treffer"));
+        knopf("BB_down", QStringLiteral("<  &Treffer zurück"), QStringLiteral("Nächster älterer Treffer"));
+    auto* auf = knopf("BB_Up", QStringLiteral("Treffer vo&r  >"), QStringLiteral("Nächster neuerer Treffer"));
     f->addWidget(satz0);
     f->addWidget(ab);
     f->addWidget(auf);

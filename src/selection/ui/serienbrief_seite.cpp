@@ -25,6 +25,7 @@
 #include "storage/speicher.h"
 #include "text/ui/hilfefenster.h"
 #include "text/ui/steuerelement.h"
+#include "text/ui/tastenkuerzel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -143,13 +144,13 @@ TSerienbrief_Seite::TSerienbrief_Seite(Speicher& speicher, Listen_Dienst& listen
     }
     links->addWidget(trenn);
 
-    ausgeben_ = new QPushButton(u"ausgeben"_s, this);
+    ausgeben_ = new QPushButton(u"&ausgeben"_s, this);
     ausgeben_->setObjectName(u"SB_Ser_Ausgeben"_s);
-    anhaengen_ = new QPushButton(u"anhängen"_s, this);
+    anhaengen_ = new QPushButton(u"a&nhängen"_s, this);
     anhaengen_->setObjectName(u"SB_Ser_Anhaengen"_s);
-    filter_ausgabe_ = new QPushButton(u"Filter + Datenausgabe"_s, this);
+    filter_ausgabe_ = new QPushButton(u"&Filter + Datenausgabe"_s, this);
     filter_ausgabe_->setObjectName(u"SB_Ser_Filter_Ausgabe"_s);
-    auto* hilfe = new QPushButton(u"Hilfe"_s, this);
+    auto* hilfe = new QPushButton(u"&Hilfe"_s, this);
     hilfe->setObjectName(u"SB_Ser_Hilfe"_s);
     for (QPushButton* k : {ausgeben_, anhaengen_, filter_ausgabe_}) {
         k->setMinimumHeight(34);
@@ -229,6 +230,7 @@ TSerienbrief_Seite::TSerienbrief_Seite(Speicher& speicher, Listen_Dienst& listen
     connect(filter_ausgabe_, &QPushButton::clicked, this, [this] { Ausgabe(Speicherart::File_neu); });
     connect(anhaengen_, &QPushButton::clicked, this, [this] { Ausgabe(Speicherart::File_AppEnd); });
     connect(hilfe, &QPushButton::clicked, this, &TSerienbrief_Seite::Hilfe);
+    F1_fuer_Hilfe(hilfe);
 
     liste_ = new TForm_SerDatAusg(
         speicher_.drucker(), [this] { Statistik_zeigen(); }, this);

@@ -13,6 +13,7 @@
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
 #include "text/ui/rollflaeche.h"
+#include "text/ui/tastenkuerzel.h"
 #include "ui_kurbeitragsrechner.h"
 
 using namespace Qt::StringLiterals;
@@ -79,6 +80,7 @@ TForm3::TForm3(Kurtaxe_Vorgabe_Array_Typ& tabelle, QWidget* parent)
     ui->Label_Kurjahr_fehlt->setPalette(warnung);
     connect(ui->BitBtn_Help, &QPushButton::clicked, this,
             [this] { hilfe_->ShowModal_Help_Kurbeitrag(pos() + QPoint(40, 40), tabelle_); });
+    F1_fuer_Hilfe(ui->BitBtn_Help);
 
     Jahr_zeigen();
     Kurjahre_pruefen();

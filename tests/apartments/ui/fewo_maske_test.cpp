@@ -640,6 +640,34 @@ TEST_F(FewoMaske, HilfeErscheintAnDerPositionDesHauptfensters) {
     EXPECT_EQ(maske()->hilfe()->pos(), fenster.Fensterposition());
 }
 
+// Ctrl+S in input mode saves as "Speichern" does, outside input mode it does nothing; F1 shows
+// the help as "Hilfe" does.
+TEST_F(FewoMaske, StrgSSpeichertNurImEingabemodusUndF1ZeigtDieHilfe) {
+    Fewo_anlegen(u"Haus am See"_s, u"Wohnung 1"_s);
+    maske_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(maske_.get()));
+    Tab_oeffnen();
+    klick(u"SB_Fewo_Rec_Plus"_s);
+    ASSERT_EQ(feld(u"Edit_HausName"_s)->text(), u"Haus am See"_s);
+    const QByteArray vorher = Datei();
+
+    QTest::keyClick(maske_.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Eingabemodus());
+    EXPECT_EQ(Datei(), vorher);
+
+    klick(u"SB_Fewo_EingModus"_s);
+    ASSERT_TRUE(Eingabemodus());
+    feld(u"Edit_HausName"_s)->setText(u"Haus am Meer"_s);
+    QTest::keyClick(feld(u"Edit_HausName"_s), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Eingabemodus());
+    EXPECT_EQ(Satz(1)->Fewo.HausName.text(), u"Haus am Meer"_s);
+
+    ASSERT_FALSE(maske()->hilfe()->isVisible());
+    QTest::keyClick(maske_.get(), Qt::Key_F1);
+    EXPECT_TRUE(maske()->hilfe()->isVisible());
+    EXPECT_EQ(maske()->hilfe()->pos(), fenster.Fensterposition());
+}
+
 TEST_F(FewoMaske, VorlageSpeichernUndEinfuegenUeberDenDialog) {
     Tab_oeffnen();
     auto* einfuegen = w(u"SB_Fewo_Vorl_in_Fewo_Eintragen"_s);

@@ -37,6 +37,7 @@
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "storage/speicher_hilfen.h"
+#include "support/tastatur_pruefung.h"
 #include "support/test_umgebung.h"
 
 namespace bw {
@@ -151,7 +152,7 @@ TEST_F(Hauptfenster, BearbeitungOeffnetDenFeiertagsdialogBeimFenster) {
     });
     auto* knopf = fenster.findChild<QAbstractButton*>(QStringLiteral("BB_Feiertage_Bearbeitung"));
     ASSERT_NE(knopf, nullptr);
-    EXPECT_EQ(knopf->text(), QStringLiteral("Bearbeitung"));
+    EXPECT_EQ(test::Sichtbarer_Text(knopf->text()), QStringLiteral("Bearbeitung"));
     EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Feiertage_1"))->text(),
               QStringLiteral("Ferienzeiten - Tagungen -"));
     EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Label_Feiertage_2"))->text(),

@@ -82,7 +82,7 @@ TEST_F(Infoseite, ZeigtProgrammeAnleitungVersionDruckerUndDieInfobox) {
     EXPECT_EQ(text("Panel_Info_AGB_Version"), u"Version: 5.6.06 (Beta) "_s);
     EXPECT_EQ(text("Label_Info_Drucker"), u"Drucker: Laser"_s);
     EXPECT_EQ(text("Label_Info_Schrift"), u"Schrift: Arial"_s);
-    EXPECT_EQ(text("Label_Info_Farbe"), u"Farbe: Black"_s);
+    EXPECT_EQ(text("Label_Info_Farbe"), u"Farbe: Schwarz"_s);
     EXPECT_EQ(text("Label_Info_Size"), u"Size: 10"_s);
     for (const char* knopf : {"BB_Druckausgabe", "BB_Schrift", "BB_Setup"}) EXPECT_NE(kind(knopf), nullptr);
 
@@ -122,7 +122,7 @@ TEST_F(Infoseite, SetupUndSchriftMeldenDenMaskenwechselUndZeigenDenNeuenDrucker)
         {"BB_Setup", true, "Label_Info_Drucker", u"Drucker: Laser"_s, u"Drucker: Tinte"_s},
         {"BB_Schrift", true, "Label_Info_Schrift", u"Schrift: Courier New"_s, u"Schrift: Courier New"_s},
         {"BB_Setup", false, "Label_Info_Drucker", QString(), u"Drucker: Laser"_s},
-        {"BB_Schrift", false, "Label_Info_Farbe", QString(), u"Farbe: Black"_s},
+        {"BB_Schrift", false, "Label_Info_Farbe", QString(), u"Farbe: Schwarz"_s},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.knopf << (f.bestaetigt ? " OK" : " abgebrochen"));
@@ -145,7 +145,7 @@ TEST_F(Infoseite, SetupUndSchriftMeldenDenMaskenwechselUndZeigenDenNeuenDrucker)
     EXPECT_EQ(text("Label_Info_Size"), u"Size: 10"_s);
     drucker.dialog_bestaetigt = true;
     QTest::mouseClick(kind<QAbstractButton>("BB_Schrift"), Qt::LeftButton);
-    EXPECT_EQ(text("Label_Info_Farbe"), u"Farbe: Red"_s);
+    EXPECT_EQ(text("Label_Info_Farbe"), u"Farbe: Rot"_s);
     EXPECT_EQ(text("Label_Info_Size"), u"Size: 12"_s);
 }
 

@@ -534,6 +534,31 @@ TEST_F(GastMaske, AbbruchUndEingabeNurBeiAngezeigterArbeitskopie) {
     EXPECT_FALSE(Eingabemodus());
 }
 
+// Ctrl+S in input mode saves as "Speichern" does; outside input mode it does nothing.
+TEST_F(GastMaske, StrgSSpeichertNurImEingabemodus) {
+    Dateien_anlegen({u"A"_s});
+    Maske_bauen();
+    maske_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(maske_.get()));
+    klick(u"SB_Gast_Rec_Anfang"_s);
+    const QByteArray vorher = test::Datei_lesen(umgebung.host(test::Gast_Pfad()));
+
+    QTest::keyClick(maske_.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Eingabemodus());
+    EXPECT_EQ(test::Datei_lesen(umgebung.host(test::Gast_Pfad())), vorher);
+    EXPECT_TRUE(Protokollzeilen().isEmpty());
+
+    klick(u"SB_Gast_EingModus"_s);
+    ASSERT_TRUE(Eingabemodus());
+    setzen(u"Edit_K_Name"_s, u"Neuer Name"_s);
+    feld(u"Edit_K_Name"_s)->setFocus();
+    QTest::keyClick(feld(u"Edit_K_Name"_s), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Eingabemodus());
+    EXPECT_EQ(Gast_in_Datei(1)->Adr.Name.text(), u"Neuer Name"_s);
+    EXPECT_EQ(Protokollzeilen().size(), 1);
+    EXPECT_TRUE(umgebung.meldungen.eintraege.empty());
+}
+
 // A save that cannot be written keeps input mode and every input, and writes no protocol line.
 TEST_F(GastMaske, GescheitertesSpeichernBleibtImEingabemodus) {
     Dateien_anlegen({u"A"_s});

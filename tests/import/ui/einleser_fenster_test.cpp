@@ -18,6 +18,7 @@
 #include "import/ui/zuweisung_dialog.h"
 #include "platform/laufwerk.h"
 #include "storage/speicher_hilfen.h"
+#include "support/tastatur_pruefung.h"
 #include "support/test_umgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -87,12 +88,12 @@ TEST_F(EinleserFensterTest, ZuordnenBlaetternUndTrennzeichen) {
     // "Ändern" opens the edits, "Übernehmen" takes them in the "#" notation.
     auto* knopf = finde<QPushButton>(u"BB_Trennz_aendern"_s);
     QTest::mouseClick(knopf, Qt::LeftButton);
-    EXPECT_EQ(knopf->text(), u"Übernehmen"_s);
+    EXPECT_EQ(test::Sichtbarer_Text(knopf->text()), u"Übernehmen"_s);
     auto* feld = finde<QLineEdit>(u"Edit_Feld_Tr"_s);
     EXPECT_FALSE(feld->isReadOnly());
     feld->setText(u"#9"_s);
     QTest::mouseClick(knopf, Qt::LeftButton);
-    EXPECT_EQ(knopf->text(), u"Ändern"_s);
+    EXPECT_EQ(test::Sichtbarer_Text(knopf->text()), u"Ändern"_s);
     EXPECT_EQ(fenster.Kern().Trennz().Feld, u"\t"_s);
     EXPECT_EQ(feld->text(), u"#9"_s);
     EXPECT_EQ(finde<QLabel>(u"Label_Anz_Felder"_s)->text(), u"1"_s);
@@ -187,6 +188,21 @@ TEST_F(EinleserFensterTest, LangerImportZeigtFortschrittMitAbbrechen) {
               u">>> Gastdatei <<<\r\r\nDer Import wurde abgebrochen.\r\r\n"_s +
                   Pfad_fuer_Meldung(u"C:\\Belegwerk_Files\\Daten_Import\\BKundenFile.BwG2"_s) +
                   u"\r\r\nImportierte Gäste: 0\r\nEs wurde keine Zeile übernommen."_s);
+}
+
+// Alt keys on the buttons; F1 opens the help of the window and of the assignment dialog.
+TEST_F(EinleserFensterTest, TastaturZugang) {
+    const std::map<QString, QString> texte = {
+        {u"SB_Directory"_s, u"Datei "_s},     {u"BB_Trennz_aendern"_s, u"Ändern"_s},
+        {u"BB_Quelle_Testausg"_s, u"Test"_s}, {u"BB_Tabellen_Fewo"_s, u"indirekte Zuordnung"_s},
+        {u"BB_Start"_s, u"Start"_s},          {u"BB_Hilfe"_s, u"Hilfe"_s},
+    };
+    EXPECT_EQ(test::Mnemonics_pruefen(u"Einleser"_s, test::Knoepfe_von(&fenster), texte), 6);
+    EXPECT_EQ(test::F1_druecken(fenster), u"Hilfe_Einleser"_s);
+    fenster.close();
+
+    TForm_I zuweisung;
+    EXPECT_EQ(test::F1_druecken(zuweisung), u"Hilfe_Zuweisung"_s);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/uhr.h"
 #include "protocol/protokoll_format.h"
 #include "protocol/protokoll_schreiber.h"
+#include "support/tastatur_pruefung.h"
 #include "support/test_umgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -248,6 +250,27 @@ TEST_F(Verlaufsleser, GrosseDateiMitFortschrittUndAbbruch) {
     EXPECT_FALSE(*gesehen) << "a cancelled file is read again only when it changes";
     EXPECT_EQ(fenster.leser().Datei.MaxSaetze, 0);
     EXPECT_TRUE(umgebung.meldungen.eintraege.isEmpty());
+}
+
+// Alt keys on the scroll buttons; F1 shows the description tab.
+TEST_F(Verlaufsleser, TastaturZugang) {
+    const std::map<QString, QString> texte = {
+        {u"BB_Erster"_s, u"|<  Erster"_s},
+        {u"BB_Zurueck"_s, u"<  Zurück"_s},
+        {u"BB_Vor"_s, u"Vor  >"_s},
+        {u"BB_Letzter"_s, u"Letzter  >|"_s},
+        {u"BitBtn_Set_Satz_0"_s, u"Satz 0"_s},
+        {u"BB_down"_s, u"<  Treffer zurück"_s},
+        {u"BB_Up"_s, u"Treffer vor  >"_s},
+    };
+    EXPECT_EQ(Mnemonics_pruefen(u"Verlaufsleser"_s, Knoepfe_von(&fenster), texte), 7);
+
+    auto* reiter = fenster.findChild<QTabWidget*>();
+    ASSERT_NE(reiter, nullptr);
+    ASSERT_EQ(reiter->currentIndex(), 0);
+    EXPECT_EQ(F1_druecken(fenster), QString()) << "no dialog, the tab";
+    EXPECT_EQ(reiter->currentIndex(), reiter->count() - 1);
+    EXPECT_NE(reiter->currentWidget()->findChild<QWidget*>(u"Memo_Hilfe"_s), nullptr);
 }
 
 }  // namespace
