@@ -123,7 +123,7 @@ QString Protokoll_Leser::zeile(qint32 slot) const {
 }
 
 Protokoll_Leser::Ergebnis Protokoll_Leser::Lese_Datei_komplett_ins_Dynamisches_Array(
-    bool hinweise, const Lesefortschritt& fortschritt) {
+    bool hinweise, const Protokoll_Lesefortschritt& fortschritt) {
     daten_.resize(0);
     zeilen_.clear();
     Datei.MaxSaetze = 0;

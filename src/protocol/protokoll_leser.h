@@ -54,7 +54,7 @@ constexpr qint64 Max_Protokollgroesse = qint64(512) * 1024 * 1024;
 constexpr qint64 Fortschritt_ab = qint64(4) * 1024 * 1024;
 // Called before the first block and after every block read: bytes read and the file's size.
 // False cancels the read.
-using Lesefortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
+using Protokoll_Lesefortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
 
 class Protokoll_Leser {
 public:
@@ -70,7 +70,7 @@ public:
     // read, the viewer runs with no lines.
     enum class Ergebnis { Gelesen, Fehlt, Unlesbar, Zu_gross, Abgebrochen };
     Ergebnis Lese_Datei_komplett_ins_Dynamisches_Array(bool hinweise = true,
-                                                       const Lesefortschritt& fortschritt = {});
+                                                       const Protokoll_Lesefortschritt& fortschritt = {});
 
     // The text of a slot, decoded from the bytes in memory; slot 0 and slots outside
     // 1..MaxSaetze are the empty text.
