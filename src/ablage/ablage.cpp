@@ -92,16 +92,16 @@ bool Ausfuehren(QSqlQuery& q, const QString& sql, const QVariantList& werte, QSt
 // Runs `schritte` in one transaction: committed when it returns true, otherwise rolled back.
 template <class F>
 Ablage_Ergebnis In_Transaktion(QSqlDatabase db, F schritte) {
-    if (!db.transaction()) return {Fehlertext(db.lastError())};
+    if (!db.transaction()) return {Fehlertext(db.lastError()), {}};
     QString grund;
     if (!schritte(db, grund)) {
         db.rollback();
-        return {grund};
+        return {grund, {}};
     }
     if (!db.commit()) {
         grund = Fehlertext(db.lastError());
         db.rollback();
-        return {grund};
+        return {grund, {}};
     }
     return {};
 }
@@ -150,7 +150,8 @@ bool Version_lesen(QSqlDatabase db, int& version, QString& grund) {
     return true;
 }
 
-// Inside the migration's transaction, so that the version moves with the tables.
+// Inside the migration's transaction, so that the version moves with the tables. A PRAGMA takes
+// no bound parameters; the number is the migration's own, never a value from outside.
 bool Version_setzen(QSqlDatabase db, int version, QString& grund) {
     QSqlQuery q(db);
     if (!q.exec(u"PRAGMA user_version = %1"_s.arg(version))) {
@@ -160,15 +161,15 @@ bool Version_setzen(QSqlDatabase db, int version, QString& grund) {
     return true;
 }
 
-bool Protokoll_einschalten(QSqlDatabase db, QString& grund) {
+bool Wal_einschalten(QSqlDatabase db, QString& grund) {
     QSqlQuery q(db);
     if (!q.exec(u"PRAGMA journal_mode = WAL"_s) || !q.next()) {
         grund = Fehlertext(q.lastError());
         return false;
     }
     if (q.value(0).toString().compare(u"wal"_s, Qt::CaseInsensitive) != 0) {
-        grund =
-            u"Die Datenbank kann ihr Protokoll nicht einschalten (Modus „%1“)."_s.arg(q.value(0).toString());
+        grund = u"Die Datenbank kann ihr Write-Ahead-Log nicht einschalten (Modus „%1“)."_s.arg(
+            q.value(0).toString());
         return false;
     }
     return true;
@@ -253,7 +254,7 @@ QString Einrichten(QSqlDatabase db) {
         return u"Die Datenbank hat die Version %1; dieses Programm kennt Versionen bis %2 und lässt sie "
                u"unverändert."_s.arg(version)
                    .arg(Ablage_Schemaversion());
-    if (!Protokoll_einschalten(db, grund)) return grund;
+    if (!Wal_einschalten(db, grund)) return grund;
     for (const Migration& m : Migrationen()) {
         if (m.version <= version) continue;
         const Ablage_Ergebnis e = In_Transaktion(db, [&m](QSqlDatabase d, QString& warum) {
@@ -273,7 +274,7 @@ QString Einrichten(QSqlDatabase db) {
 Ablage_Ergebnis Ablage::oeffnen(const QString& host_pfad) {
     schliessen();
     QString grund;
-    if (!Ort_pruefen(host_pfad, grund)) return {grund};
+    if (!Ort_pruefen(host_pfad, grund)) return {grund, host_pfad};
     const QString name = Neue_Verbindung();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
@@ -287,7 +288,7 @@ Ablage_Ergebnis Ablage::oeffnen(const QString& host_pfad) {
     }
     if (!grund.isEmpty()) {
         QSqlDatabase::removeDatabase(name);
-        return {grund};
+        return {grund, host_pfad};
     }
     verbindung_ = name;
     pfad_ = host_pfad;
@@ -351,14 +352,15 @@ Ablage_Antwort<QMap<QString, QString>> Ablage::werte_lesen(const Bereich& bereic
 
 Ablage_Ergebnis Ablage::werte_aendern(const Bereich& bereich, const QList<qint32>& bezug, const QString& art,
                                       const Ablage_Aenderungen& aenderungen) {
-    if (!offen()) return {Nicht_offen()};
+    if (!offen()) return {Nicht_offen(), {}};
     QString grund;
-    if (!Namen_pruefen(QStringList(aenderungen.keys()) << art, grund)) return {grund};
+    if (!Namen_pruefen(QStringList(aenderungen.keys()) << art, grund)) return {grund, {}};
     for (auto it = aenderungen.begin(); it != aenderungen.end(); ++it)
         if (it.value() && it.value()->size() > Ablage_Wertlaenge)
             return {u"Der Wert zu „%1“ ist %2 Zeichen lang; höchstens %3 sind möglich."_s.arg(it.key())
                         .arg(it.value()->size())
-                        .arg(Ablage_Wertlaenge)};
+                        .arg(Ablage_Wertlaenge),
+                    {}};
     const QStringList schluesselspalten = QStringList(bereich.bezugsspalten)
                                           << bereich.artspalte << u"schluessel"_s;
     return In_Transaktion(QSqlDatabase::database(verbindung_, false), [&](QSqlDatabase db, QString& warum) {
@@ -420,7 +422,7 @@ Ablage_Ergebnis Ablage::werte_aendern(const Bereich& bereich, const QList<qint32
 }
 
 Ablage_Ergebnis Ablage::bezug_entfernen(const Bereich& bereich, const QList<qint32>& bezug) {
-    if (!offen()) return {Nicht_offen()};
+    if (!offen()) return {Nicht_offen(), {}};
     return In_Transaktion(QSqlDatabase::database(verbindung_, false), [&](QSqlDatabase db, QString& warum) {
         QSqlQuery q(db);
         // The values go with their row (ON DELETE CASCADE).
@@ -428,6 +430,11 @@ Ablage_Ergebnis Ablage::bezug_entfernen(const Bereich& bereich, const QList<qint
             q, u"DELETE FROM %1 WHERE %2"_s.arg(bereich.bezugstabelle, Bedingung(bereich.bezugsspalten)),
             Werte(bezug), warum);
     });
+}
+
+Ablage_Ergebnis Ablage::mit_pfad(Ablage_Ergebnis e) const {
+    if (!e.ok()) e.pfad = pfad_;
+    return e;
 }
 
 Ablage_Antwort<std::optional<QString>> Ablage::einstellung(const QString& gruppe,
@@ -444,7 +451,7 @@ Ablage_Antwort<QMap<QString, QString>> Ablage::einstellungen(const QString& grup
 }
 
 Ablage_Ergebnis Ablage::einstellungen_aendern(const QString& gruppe, const Ablage_Aenderungen& aenderungen) {
-    return werte_aendern(*Bereich_Einstellungen(), {}, gruppe, aenderungen);
+    return mit_pfad(werte_aendern(*Bereich_Einstellungen(), {}, gruppe, aenderungen));
 }
 
 Ablage_Antwort<QMap<QString, QString>> Ablage::buchungswerte(const Buchungsbezug& buchung,
@@ -457,12 +464,13 @@ Ablage_Antwort<QMap<QString, QString>> Ablage::buchungswerte(const Buchungsbezug
 Ablage_Ergebnis Ablage::buchungswerte_aendern(const Buchungsbezug& buchung, const QString& art,
                                               const Ablage_Aenderungen& aenderungen) {
     QString grund;
-    if (!Buchung_pruefen(buchung, grund)) return {grund};
-    return werte_aendern(*Bereich_Buchungen(), {buchung.gast_schluessel, buchung.buchung}, art, aenderungen);
+    if (!Buchung_pruefen(buchung, grund)) return mit_pfad({grund, {}});
+    return mit_pfad(
+        werte_aendern(*Bereich_Buchungen(), {buchung.gast_schluessel, buchung.buchung}, art, aenderungen));
 }
 
 Ablage_Ergebnis Ablage::buchung_entfernen(const Buchungsbezug& buchung) {
-    return bezug_entfernen(*Bereich_Buchungen(), {buchung.gast_schluessel, buchung.buchung});
+    return mit_pfad(bezug_entfernen(*Bereich_Buchungen(), {buchung.gast_schluessel, buchung.buchung}));
 }
 
 Ablage_Antwort<QMap<QString, QString>> Ablage::wohnungswerte(qint32 fewo_schluessel,
@@ -472,11 +480,11 @@ Ablage_Antwort<QMap<QString, QString>> Ablage::wohnungswerte(qint32 fewo_schlues
 
 Ablage_Ergebnis Ablage::wohnungswerte_aendern(qint32 fewo_schluessel, const QString& art,
                                               const Ablage_Aenderungen& aenderungen) {
-    return werte_aendern(*Bereich_Wohnungen(), {fewo_schluessel}, art, aenderungen);
+    return mit_pfad(werte_aendern(*Bereich_Wohnungen(), {fewo_schluessel}, art, aenderungen));
 }
 
 Ablage_Ergebnis Ablage::wohnung_entfernen(qint32 fewo_schluessel) {
-    return bezug_entfernen(*Bereich_Wohnungen(), {fewo_schluessel});
+    return mit_pfad(bezug_entfernen(*Bereich_Wohnungen(), {fewo_schluessel}));
 }
 
 Ablage_Antwort<Verwaiste_Eintraege> Ablage::verwaiste(const QSet<qint32>& gast_schluessel,

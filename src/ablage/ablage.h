@@ -28,9 +28,11 @@ int Ablage_Schemaversion();
 constexpr qsizetype Ablage_Namenslaenge = 64;
 constexpr qsizetype Ablage_Wertlaenge = 4000;
 
-// Done, or why not: `grund` is empty when it worked.
+// Done, or why not: `grund` is empty when it worked; a failed opening or change names the
+// database's host path in `pfad`.
 struct Ablage_Ergebnis {
     QString grund;
+    QString pfad;
     bool ok() const { return grund.isEmpty(); }
 };
 
@@ -113,6 +115,7 @@ private:
     Ablage_Ergebnis werte_aendern(const Bereich& bereich, const QList<qint32>& bezug, const QString& art,
                                   const Ablage_Aenderungen& aenderungen);
     Ablage_Ergebnis bezug_entfernen(const Bereich& bereich, const QList<qint32>& bezug);
+    Ablage_Ergebnis mit_pfad(Ablage_Ergebnis e) const;
 
     QString verbindung_;  // name of the Qt connection, empty when closed
     QString pfad_;

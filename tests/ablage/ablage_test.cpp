@@ -76,7 +76,7 @@ TEST_F(AblageTest, WerteBleibenJeBezugGetrennt) {
     EXPECT_TRUE(a.offen());
     EXPECT_EQ(a.pfad(), pfad());
     ASSERT_TRUE(
-        a.einstellungen_aendern(u"Rechnung"_s, {{u"Name"_s, u"Anna Muster"_s}, {u"Fusszeile"_s, u""_s}})
+        a.einstellungen_aendern(u"Rechnung"_s, {{u"Name"_s, u"Anna Muster"_s}, {u"Fusszeile"_s, QString()}})
             .ok());
     ASSERT_TRUE(a.einstellungen_aendern(u"Kalender"_s, {{u"Name"_s, u"Belegung"_s}}).ok());
     const Buchungsbezug b1{4711, 1}, b2{4711, 2}, anderer{815, 1};
@@ -199,6 +199,7 @@ TEST_F(AblageTest, AenderungGanzOderGarNicht) {
         const Ablage_Ergebnis e = f.aendern();
         EXPECT_FALSE(e.ok());
         EXPECT_EQ(e.grund, f.grund);
+        EXPECT_EQ(e.pfad, pfad());
         EXPECT_EQ(a.einstellungen(u"Rechnung"_s).wert, (QMap<QString, QString>{{u"Name"_s, u"Alt"_s}}));
         EXPECT_EQ(a.buchungswerte({1, 1}, u"Meldeschein"_s).wert,
                   (QMap<QString, QString>{{u"Land"_s, u"DE"_s}}));
@@ -392,6 +393,7 @@ TEST_F(AblageTest, NichtNutzbareDatenbankWirdMitGrundGemeldet) {
         Ablage a;
         const Ablage_Ergebnis e = a.oeffnen(ziel);
         EXPECT_FALSE(e.ok());
+        EXPECT_EQ(e.pfad, ziel);
         EXPECT_FALSE(a.offen());
         if (f.grund.endsWith(u'…')) {
             EXPECT_TRUE(e.grund.startsWith(f.grund.chopped(1))) << e.grund.toStdString();
