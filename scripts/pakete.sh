@@ -1,7 +1,8 @@
 # Installs the Debian packages the build needs, but only those that are missing.
 # Sourced by scripts/run and scripts/test.
 belegwerk_pakete_installieren() {
-    local pakete=(cmake g++ ninja-build qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-translations-l10n
+    local pakete=(cmake g++ ninja-build qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libqt6sql6-sqlite
+                  qt6-translations-l10n
                   libgtest-dev libbenchmark-dev ccache "$@")
     local fehlend=()
     for p in "${pakete[@]}"; do

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ablage/ablage.h"
 #include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "platform/dateidienste.h"
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
         bw::Listen_Dienst listen(speicher);
         bw::Programmsperre sperre;
         bw::Datensperre datensperre;
-        if (!bw::Programm_starten(speicher, &sperre, &datensperre)) {
+        // Open for the whole run; without it everything else still works.
+        bw::Ablage ablage;
+        if (!bw::Programm_starten(speicher, &sperre, &datensperre, &ablage)) {
             bw::Drucker_installieren(nullptr);
             bw::Meldungen_setzen(nullptr);
             return 1;

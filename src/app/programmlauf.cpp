@@ -2,6 +2,7 @@
 
 #include "printing/druckereinstellungen.h"
 
+#include "ablage/ablage.h"
 #include "app/hauptfenster_logik.h"
 #include "app/standardvorgaben.h"
 #include "app/vorgaben_logik.h"
@@ -123,6 +124,18 @@ void Druckerdatei_laden(Speicher& speicher) {
                  befund + QStringLiteral("\r\n") + Sicherungshinweis(gesichert, sicherung));
 }
 
+// Everything that does not need the store runs without it: a failure is only told.
+void Ablage_oeffnen(const Speicher& speicher, Ablage& ablage) {
+    const QString pfad = Ablage_Pfad(speicher);
+    Verzeichnis_sicherstellen(pfad);
+    const Ablage_Ergebnis e = ablage.oeffnen(Host_Pfad(pfad));
+    if (e.ok()) return;
+    Warn_Meldung(
+        QStringLiteral("Die Datenbank kann nicht geöffnet werden!"), Pfad_fuer_Meldung(pfad),
+        e.grund + QStringLiteral("\r\nBelegwerk arbeitet ohne sie weiter; alles, was die Satzdateien "
+                                 "halten, bleibt nutzbar."));
+}
+
 }  // namespace
 
 void Vorgaben_zuruecksetzen(Speicher& speicher) {
@@ -130,7 +143,11 @@ void Vorgaben_zuruecksetzen(Speicher& speicher) {
     Standardvorgaben_setzen(speicher.system(), Jetzt());
 }
 
-bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* datensperre) {
+QString Ablage_Pfad(const Speicher& speicher) {
+    return speicher.Datei_Verzeichnis(Art_System) + QStringLiteral("\\") + Ablage_Dateiname();
+}
+
+bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* datensperre, Ablage* ablage) {
     Vorgaben_zuruecksetzen(speicher);
     if (sperre) {
         // One program at a time on the files of an installation.
@@ -202,6 +219,7 @@ bool Programm_starten(Speicher& speicher, Programmsperre* sperre, Datensperre* d
     speicher.system().Drucker_Einst.laden = true;
     Druckerdatei_laden(speicher);
     Druckerstart_merken();
+    if (ablage) Ablage_oeffnen(speicher, *ablage);
     return true;
 }
 

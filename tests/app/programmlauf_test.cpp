@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <memory>
 
+#include "ablage/ablage.h"
 #include "app/standardvorgaben.h"
 #include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
@@ -206,6 +210,60 @@ TEST(Programmlauf, ZweitesProgrammAufDenselbenDateienStartetNicht) {
     Programmsperre dritte;
     Speicher s3;
     EXPECT_TRUE(Programm_starten(s3, &dritte));
+}
+
+// The store opens at start beside the settings file and stays open; one that cannot be opened is
+// told once with path and reason, and the start goes on as without it.
+TEST(Programmlauf, AblageOeffnetBeimStartOderWirdEinmalGemeldet) {
+    const QString pfad = u"C:\\Belegwerk_Files\\System\\Belegwerk.db"_s;
+    {
+        Testumgebung umgebung;
+        Speicher s;
+        Ablage ablage;
+        ASSERT_TRUE(Programm_starten(s, nullptr, nullptr, &ablage));
+        EXPECT_EQ(Ablage_Pfad(s), pfad);
+        EXPECT_TRUE(ablage.offen());
+        EXPECT_EQ(ablage.pfad(), umgebung.host(pfad));
+        // Only the notice about the standard settings of a first start.
+        ASSERT_EQ(umgebung.meldungen.eintraege.size(), 1);
+        EXPECT_EQ(umgebung.meldungen.eintraege[0].art, Meldungsart::Info);
+        ASSERT_TRUE(ablage.einstellungen_aendern(u"Rechnung"_s, {{u"Name"_s, u"Anna"_s}}).ok());
+    }
+    const struct {
+        const char* fall;
+        std::function<bool(const QString&)> anlegen;
+        QString grund;
+    } faelle[] = {
+        {"Verzeichnis", [](const QString& host) { return QDir().mkpath(host); },
+         u"Der Pfad ist ein Verzeichnis, keine Datei."_s},
+        {"keine Datenbank",
+         [](const QString& host) {
+             QFile f(host);
+             return QDir().mkpath(QFileInfo(host).path()) && f.open(QIODevice::WriteOnly) &&
+                    f.write(QByteArray(5000, 'x')) == 5000;
+         },
+         u"Die Datei ist keine lesbare Datenbank: file is not a database"_s},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Testumgebung umgebung;
+        ASSERT_TRUE(f.anlegen(umgebung.host(pfad)));
+        Speicher s;
+        Ablage ablage;
+        EXPECT_TRUE(Programm_starten(s, nullptr, nullptr, &ablage));
+        EXPECT_FALSE(ablage.offen());
+        ASSERT_EQ(umgebung.meldungen.eintraege.size(), 2);
+        EXPECT_TRUE(umgebung.meldungen.texte()[0].contains(u"Hinweis Standardvorgaben"_s));
+        EXPECT_EQ(umgebung.meldungen.eintraege[1].art, Meldungsart::Warnung);
+        EXPECT_EQ(
+            umgebung.meldungen.texte()[1],
+            u"Die Datenbank kann nicht geöffnet werden!\r\r\n"_s + Pfad_fuer_Meldung(pfad) + u"\r\r\n"_s +
+                f.grund +
+                u"\r\nBelegwerk arbeitet ohne sie weiter; alles, was die Satzdateien halten, bleibt nutzbar."_s);
+        // The rest of the start ran: the printer settings are there, and the run ends as always.
+        EXPECT_EQ(s.drucker().Gueltig, 1);
+        EXPECT_TRUE(Programm_beenden(s));
+    }
 }
 
 }  // namespace
