@@ -73,6 +73,7 @@ Buchungsliste_Ergebnis Buchungsliste_erstellen(const QString& vorgabendatei, dou
     Buchungsliste_Ergebnis ergebnis;
     Speicher speicher;
     ergebnis.befunde = Vorgaben_einlesen(speicher, vorgabendatei);
+    ergebnis.dateisatz = Dateisatz_Dateien(speicher, vorgabendatei);
 
     // Apartment names where the apartment file can be read; the list goes on without them.
     Listen listen;

@@ -27,6 +27,7 @@ struct Buchungsliste_Ergebnis {
     int ausgang = Ausgang_in_Ordnung;  // nicht_lesbar when the guest file cannot be read
     QString csv;                       // head line and one line per booking, each ending in LF
     QList<Befund> befunde;             // of the settings and files, for the error output
+    QStringList dateisatz;             // the files read from, never to be written
 };
 
 // The bookings of the period from the file set the settings file `vorgabendatei` names (empty

@@ -9,6 +9,8 @@
 #include "platform/dateidienste.h"
 #include "platform/laufwerk.h"
 #include "platform/uhr.h"
+#include "protocol/protokoll_format.h"
+#include "protocol/protokoll_leser.h"
 #include "records/records.h"
 #include "storage/dateiarten.h"
 #include "storage/listen.h"
@@ -145,7 +147,33 @@ void Druckerdatei_pruefen(Speicher& speicher, QList<Befund>& befunde) {
         befunde.append(Schaden(pfad, u"Sie enthält keine gültigen Druckereinstellungen."_s));
 }
 
+// The change protocol is a text file; the main program starts it with the first saved guest.
+// Only whether it can be read and whether the viewer can take it is told.
+void Protokoll_pruefen(QList<Befund>& befunde) {
+    const QString pfad = Protokoll_Pfad();
+    if (!Pfad_belegt(Host_Pfad(pfad))) return;
+    if (auto zugang = Zugang_pruefen(pfad, u"Protokolldatei"_s)) {
+        befunde.append(*zugang);
+        return;
+    }
+    const qint64 groesse = Dateistand_lesen(Host_Pfad(pfad)).groesse;
+    if (groesse > Max_Protokollgroesse)
+        befunde.append(
+            {Befundart::Hinweis, pfad,
+             u"Die Datei ist %1 Bytes groß; Verlaufsleser liest höchstens %2 Bytes."_s.arg(groesse).arg(
+                 Max_Protokollgroesse)});
+}
+
 }  // namespace
+
+QString Protokoll_Pfad() { return protokoll::Dateiverzeichnis() + u'\\' + protokoll::Dateiname(); }
+
+QStringList Dateisatz_Dateien(const Speicher& speicher, const QString& vorgabendatei) {
+    QStringList dateien{vorgabendatei.isEmpty() ? speicher.Datei_Pfad(Art_System) : vorgabendatei};
+    for (int art : {Art_Fewo, Art_Gast, Art_Ferien, Art_Drucker}) dateien.append(speicher.Datei_Pfad(art));
+    dateien.append(Protokoll_Pfad());
+    return dateien;
+}
 
 QString Befund_Zeile(const Befund& befund) { return Pfad_fuer_Meldung(befund.datei) + u": "_s + befund.text; }
 
@@ -226,6 +254,7 @@ QList<Befund> Dateisatz_pruefen(const QString& pfad) {
     if (Datendatei_pruefen(speicher, Art_Gast, befunde)) Gaeste_pruefen(speicher, fewo_schluessel, befunde);
     Datendatei_pruefen(speicher, Art_Ferien, befunde);
     Druckerdatei_pruefen(speicher, befunde);
+    Protokoll_pruefen(befunde);
     return befunde;
 }
 

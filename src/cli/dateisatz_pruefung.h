@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace bw {
@@ -47,8 +48,14 @@ QString Standard_Vorgabendatei();
 // replaced by the default, as at program start. What was found comes back.
 QList<Befund> Vorgaben_einlesen(Speicher& speicher, const QString& pfad);
 
+// The change protocol the main program writes beside the system files.
+QString Protokoll_Pfad();
+
+// Every file of the set the settings of `speicher` name (Windows form), the protocol included.
+QStringList Dateisatz_Dateien(const Speicher& speicher, const QString& vorgabendatei);
+
 // Every finding of the file set the settings file `pfad` names, in file order: settings,
-// apartments, guests, holidays, printer settings.
+// apartments, guests, holidays, printer settings, change protocol.
 QList<Befund> Dateisatz_pruefen(const QString& pfad);
 
 // Whether a record file can be read at all: none when it can, else the finding (missing or

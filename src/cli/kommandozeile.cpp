@@ -58,6 +58,13 @@ std::optional<double> Datum_lesen(QString text) {
     return ok ? std::optional(tage) : std::nullopt;
 }
 
+// The same file, also through a link, or the same place where nothing lies yet.
+QString Dateiort(const QString& pfad) {
+    const QFileInfo info(Host_Pfad(pfad));
+    const QString echt = info.canonicalFilePath();
+    return echt.isEmpty() ? info.absoluteFilePath() : echt;
+}
+
 void Befunde_schreiben(QTextStream& ziel, const QList<Befund>& befunde) {
     for (const Befund& b : befunde) ziel << Befund_Zeile(b) << u'\n';
     ziel.flush();
@@ -95,8 +102,12 @@ int Liste(const QStringList& argumente, QTextStream& aus, QTextStream& fehler) {
         aus.flush();
         return Ausgang_in_Ordnung;
     }
-    // A file is replaced only once it is written whole.
+    // A file is replaced only once it is written whole, and never a file of the set.
     const QString datei = a.optionen.value(u"--datei"_s);
+    for (const QString& eigene : e.dateisatz)
+        if (Dateiort(eigene) == Dateiort(datei))
+            return Aufruffehler(
+                fehler, u"„%1“ ist eine Datei des Dateisatzes und wird nicht überschrieben."_s.arg(datei));
     QSaveFile ziel(Host_Pfad(datei));
     const QByteArray bytes = e.csv.toUtf8();
     if (!ziel.open(QIODevice::WriteOnly) || ziel.write(bytes) != bytes.size() || !ziel.commit()) {

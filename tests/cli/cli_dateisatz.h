@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/standardvorgaben.h"
+#include "cli/dateisatz_pruefung.h"
 #include "platform/uhr.h"
 #include "storage/dateiarten.h"
 #include "storage/speicher_hilfen.h"
@@ -79,6 +80,7 @@ inline void Dateisatz_anlegen(const Testumgebung& t) {
     Datei_schreiben(t.host(Gast_Pfad()), Gastdatei_Bytes());
     Datei_schreiben(t.host(Ferien_Pfad()), Dateiart_Kopfsatz(Art_Ferien));
     Datei_schreiben(t.host(Drucker_Pfad()), Druckersatz());
+    Datei_schreiben(t.host(Protokoll_Pfad()), QByteArrayLiteral("eine Zeile\r\n"));
 }
 
 // Every file below the drive root with its bytes (directories as empty entries), to show that

@@ -157,7 +157,18 @@ TEST(Buchungsliste, meldet_fehlende_Gastdatei_falsche_Aufrufe_und_nicht_schreibb
           u"C:\\Belegwerk_Files"_s},
          Ausgang_Schreibfehler,
          u"Die Datei konnte nicht geschrieben werden: "_s + Pfad_fuer_Meldung(u"C:\\Belegwerk_Files"_s)},
+        {"Ziel ist die Gastdatei",
+         {u"liste"_s, u"--von"_s, u"1.6.2026"_s, u"--bis"_s, u"2.6.2026"_s, u"--datei"_s, test::Gast_Pfad()},
+         Ausgang_Aufruf,
+         u"„%1“ ist eine Datei des Dateisatzes und wird nicht überschrieben."_s.arg(test::Gast_Pfad())},
+        {"Ziel ist die Vorgabendatei als Pfad dieses Rechners",
+         {u"liste"_s, u"--von"_s, u"1.6.2026"_s, u"--bis"_s, u"2.6.2026"_s, u"--datei"_s,
+          t.host(test::System_Pfad())},
+         Ausgang_Aufruf,
+         u"„%1“ ist eine Datei des Dateisatzes und wird nicht überschrieben."_s.arg(
+             t.host(test::System_Pfad()))},
     };
+    const auto vorher = test::Laufwerksinhalt(t);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Lauf lauf = Ausfuehren(f.argumente);
@@ -166,6 +177,7 @@ TEST(Buchungsliste, meldet_fehlende_Gastdatei_falsche_Aufrufe_und_nicht_schreibb
         EXPECT_TRUE(lauf.fehler.startsWith(f.fehler + (f.ausgang == Ausgang_Aufruf ? u"\n"_s : u": "_s)))
             << lauf.fehler.toStdString();
     }
+    EXPECT_EQ(test::Laufwerksinhalt(t), vorher);
 
     QFile::remove(t.host(test::Gast_Pfad()));
     const Lauf ohne = Ausfuehren({u"liste"_s, u"--von"_s, u"1.6.2026"_s, u"--bis"_s, u"2.6.2026"_s});

@@ -138,6 +138,17 @@ TEST(Pruefen, findet_jeden_Schaden_einer_Tabelle_kleiner_Dateisaetze_ohne_etwas_
          [](const test::Testumgebung&) {
              return u"Die Datei ist 10 statt %1 Bytes lang."_s.arg(Satzgroesse_Drucker);
          }},
+        {"Verzeichnis statt Protokoll",
+         [](const test::Testumgebung& t) {
+             QFile::remove(t.host(Protokoll_Pfad()));
+             QDir().mkpath(t.host(Protokoll_Pfad()));
+         },
+         Ausgang_nicht_lesbar, Protokoll_Pfad(),
+         [](const test::Testumgebung& t) {
+             QString grund;
+             Regulaere_Datei(t.host(Protokoll_Pfad()), &grund);
+             return u"Die Datei kann nicht gelesen werden: "_s + grund;
+         }},
         {"ungültiger gespeicherter Dateiname",
          [](const test::Testumgebung& t) {
              auto s = std::make_unique<System_File_Rec_Typ>();
