@@ -183,6 +183,20 @@ TEST(Pruefen, findet_jeden_Schaden_einer_Tabelle_kleiner_Dateisaetze_ohne_etwas_
     }
 }
 
+TEST(Pruefen, nennt_mehr_Saetze_als_die_Speicherschicht_verwaltet) {
+    test::Testumgebung t;
+    test::Dateisatz_anlegen(t);
+    // Behind the header only zeros, left as a hole in the file: nothing but the count is read.
+    QFile ferien(t.host(test::Ferien_Pfad()));
+    ASSERT_TRUE(ferien.resize(qint64(Satzgroesse_Ferien) * (Hoechste_Satzanzahl + 1)));
+    const Lauf lauf = Ausfuehren({u"pruefen"_s});
+    EXPECT_EQ(lauf.ausgang, Ausgang_Schaden);
+    EXPECT_EQ(lauf.aus,
+              Pfad_fuer_Meldung(test::Ferien_Pfad()) +
+                  u": Die Datei enthält 65536 Datensätze, mehr als Belegwerk verwalten kann (höchstens "
+                  "65535).\n"_s);
+}
+
 TEST(Pruefen, nennt_jede_Datei_eines_leeren_Laufwerks_und_legt_keine_an) {
     test::Testumgebung t;
     const Lauf lauf = Ausfuehren({u"pruefen"_s});
