@@ -186,12 +186,6 @@ int Ausgang_aus_Befunden(const QList<Befund>& befunde) {
     return ausgang;
 }
 
-QString Standard_Vorgabendatei() {
-    auto vorgaben = std::make_unique<System_File_Rec_Typ>();
-    Standardvorgaben_setzen(*vorgaben, 0);
-    return Dateiart_Pfad(*vorgaben, Art_System);
-}
-
 std::optional<Befund> Zugang_pruefen(const QString& pfad, const QString& name) {
     const QString host = Host_Pfad(pfad);
     if (!Pfad_belegt(host))

@@ -39,9 +39,6 @@ QString Befund_Zeile(const Befund& befund);
 // Nicht_lesbar before Schaden; hints alone leave the set in order.
 int Ausgang_aus_Befunden(const QList<Befund>& befunde);
 
-// The settings file the main program reads when none is named: the default file set's.
-QString Standard_Vorgabendatei();
-
 // Sets the defaults as the main program does, then reads the settings file `pfad` (Windows
 // or host form; empty for the default) into the settings of `speicher`. A file that is missing,
 // unreadable or too short leaves the defaults; a stored path or name that is not valid is
