@@ -16,6 +16,7 @@
 #include "storage/dateiarten.h"
 #include "storage/datensperre.h"
 #include "storage/record_file.h"
+#include "storage/satzarchiv.h"
 #include "storage/schluessel.h"
 #include "storage/speicher.h"
 #include "text/datum.h"
@@ -333,7 +334,7 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
 
     // --- fresh keys: none the file holds, none twice
     std::vector<qint32> belegt;
-    if (!ziel.schluessel_lesen(Dateiart_Tabelle(Art_Gast).schluessel, belegt))
+    if (!Satzarchiv<KundenDaten_Typ>(ziel).schluessel(belegt))
         return Ziel_abgelehnt(ziel_name, ziel.fehler(), gaeste);
     const double jetzt = Jetzt();
     const auto schluessel = Freie_Schluessel(jetzt, anzuhaengen, Belegte_Schluessel(std::move(belegt)));

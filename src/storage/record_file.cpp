@@ -208,15 +208,6 @@ bool RecordFile::durchlaufen(qint64 anzahl, const std::function<void(qint64, con
     return true;
 }
 
-bool RecordFile::schluessel_lesen(qint64 offset, std::vector<qint32>& schluessel) {
-    const qint64 n = anzahl();
-    schluessel.assign(static_cast<std::size_t>(n), 0);
-    if (offset < 0) return true;
-    return durchlaufen(n, [&](qint64 i, const char* satz) {
-        std::memcpy(&schluessel[static_cast<std::size_t>(i)], satz + offset, sizeof(qint32));
-    });
-}
-
 namespace {
 
 // The path without its extension (a dot after the last separator).

@@ -58,8 +58,6 @@ public:
     bool saetze_durchlaufen(qint64 anzahl, const std::function<void(qint64 n, const Satz& satz)>& satz);
 
     static constexpr qint64 Blockgroesse = 1 << 20;
-    // The 32-bit key at `offset` of every record, in record order; all 0 for offset -1.
-    bool schluessel_lesen(qint64 offset, std::vector<qint32>& schluessel);
 
     Dateistand stand() const { return Dateistand_lesen(host_); }
 
