@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
-#include <cstring>
 #include <memory>
 
 namespace bw {
@@ -184,7 +183,7 @@ bool Kopfsatz_gueltig(int art, const char* satz) {
     if (!Gueltige_Art(art)) return true;
     return Je_Satztyp(art, [satz]<typename T>(T*) {
         auto kopf = std::make_unique<T>();
-        std::memcpy(static_cast<void*>(kopf.get()), satz, sizeof(T));
+        Satzarchiv<T>::Aus_Bytes(*kopf, satz);
         return Satzart<T>::kopf_gueltig(*kopf);
     });
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -153,9 +154,9 @@ public:
     // Record n into `ziel` without an extra copy; `ziel` is unchanged when it cannot be read.
     bool lesen_in(qint64 n, T& ziel, QString* grund = nullptr) {
         if (!passend(grund)) return false;
-        auto puffer = std::make_unique<T>();
-        if (datei_.lesen(n, reinterpret_cast<char*>(puffer.get()))) {
-            ziel = *puffer;
+        const auto puffer = std::make_unique<char[]>(sizeof(T));
+        if (datei_.lesen(n, puffer.get())) {
+            Aus_Bytes(ziel, puffer.get());
             return true;
         }
         if (grund) *grund = Lesegrund(n);
@@ -239,6 +240,10 @@ public:
     }
     static QByteArray Bytes(const T& satz) {
         return QByteArray(reinterpret_cast<const char*>(&satz), static_cast<qsizetype>(sizeof(T)));
+    }
+    // Takes a stored record byte for byte, the bytes between fields included.
+    static void Aus_Bytes(T& satz, const char* bytes) {
+        std::memcpy(static_cast<void*>(&satz), bytes, sizeof(T));
     }
 
 private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "platform/laufwerk.h"
@@ -306,7 +305,7 @@ bool Speicher::Speichern(T& kopie) {
     constexpr int art = Art::art;
     // Restored when the record cannot be written, so that a retry does not take a
     // position or key that was never stored.
-    const auto vorher = std::make_unique<T>(kopie);
+    const QByteArray vorher = Satzarchiv<T>::Bytes(kopie);
     fehler_.clear();
 
     const bool ok = Geschuetzt([&] {
@@ -376,7 +375,7 @@ bool Speicher::Speichern(T& kopie) {
         return true;
     });
     Datei_schliessen(art);
-    if (!ok) kopie = *vorher;
+    if (!ok) Satzarchiv<T>::Aus_Bytes(kopie, vorher.constData());
     return ok;
 }
 

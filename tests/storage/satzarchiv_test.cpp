@@ -203,6 +203,35 @@ TEST(Satzarchiv, RundreiseJeDateiartMitGoldenenBytes) {
     }
 }
 
+// Bytes the program does not know (reserved fields, gaps between fields) survive a record that
+// is read and written back unchanged.
+template <typename T>
+void Fremde_Bytes() {
+    Testumgebung umgebung;
+    const QString host = umgebung.host(Pfad);
+    QByteArray fremd(Satzart<T>::satzgroesse, '\0');
+    for (int i = 0; i < fremd.size(); ++i) fremd[i] = char((i * 7 + 3) & 0xFF);
+    const QByteArray kopf = Satzarchiv<T>::Kopfsatz();
+    Schreiben(host, kopf + fremd);
+    RecordFile datei(Pfad, Satzart<T>::satzgroesse);
+    ASSERT_TRUE(datei.oeffnen());
+    Satzarchiv<T> archiv(datei);
+    const Gelesen<T> gelesen = archiv.lesen(1);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(Bytes(*gelesen.satz), fremd);
+    ASSERT_TRUE(archiv.schreiben(1, *gelesen.satz));
+    ASSERT_TRUE(datei.schliessen());
+    EXPECT_EQ(Lesen(host), kopf + fremd);
+}
+
+TEST(Satzarchiv, FremdeBytesUeberlebenLesenUndSchreiben) {
+    Fremde_Bytes<KundenDaten_Typ>();
+    Fremde_Bytes<Haus_Fewo_DatenRec_Typ>();
+    Fremde_Bytes<System_File_Rec_Typ>();
+    Fremde_Bytes<HolyDay_DatRec_Typ>();
+    Fremde_Bytes<Drucker_Datei_Rec_Typ>();
+}
+
 // On a full disk nothing of the record stays; the result names the file and the system's reason.
 template <typename T>
 void Volle_Festplatte(const Fall<T>& fall) {
