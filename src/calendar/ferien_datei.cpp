@@ -3,6 +3,7 @@
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
 #include "storage/record_file.h"
+#include "storage/satzarchiv.h"
 #include "storage/speicher.h"
 
 namespace bw {
@@ -44,7 +45,8 @@ bool Ferien_ersten_Satz_schreiben(Speicher& speicher) {
     HolyDay_DatRec_Typ& ferien = speicher.ferien();
     Zeiten_setzen(ferien.DatRec_Key);
     RecordFile datei(speicher.Datei_Pfad(Art_Ferien), Satzgroesse_Ferien);
-    const bool ok = datei.oeffnen() && datei.anzahl() == 1 && datei.schreiben(1, &ferien);
+    const bool ok =
+        datei.oeffnen() && datei.anzahl() == 1 && Satzarchiv<HolyDay_DatRec_Typ>(datei).schreiben(1, ferien);
     datei.schliessen();
     if (!ok)
         Warn_Meldung(QStringLiteral("Der Datensatz wurde nicht gespeichert!"),

@@ -16,6 +16,7 @@
 #include "storage/dateiarten.h"
 #include "storage/datensperre.h"
 #include "storage/record_file.h"
+#include "storage/satzarchiv.h"
 #include "storage/schluessel.h"
 #include "storage/speicher.h"
 #include "text/datum.h"
@@ -273,8 +274,8 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
     const bool leer = ziel.anzahl() == 0;
     const qint64 vorhanden = leer ? 1 : ziel.anzahl();
     const auto satz = std::make_unique<KundenDaten_Typ>();
-    if (!leer && (!ziel.lesen(0, satz.get()) || satz->Gast__Key != Kopfsatz_Schluessel ||
-                  satz->Adr.Vorname.text() != Formattext_Gast()))
+    if (!leer && (!Satzarchiv<KundenDaten_Typ>(ziel).lesen_in(0, *satz) ||
+                  satz->Gast__Key != Kopfsatz_Schluessel || satz->Adr.Vorname.text() != Formattext_Gast()))
         return Ziel_abgelehnt(
             ziel_name,
             Keine_Gastdatei(aktuelles_format,
@@ -333,7 +334,7 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
 
     // --- fresh keys: none the file holds, none twice
     std::vector<qint32> belegt;
-    if (!ziel.schluessel_lesen(Dateiart_Tabelle(Art_Gast).schluessel, belegt))
+    if (!Satzarchiv<KundenDaten_Typ>(ziel).schluessel(belegt))
         return Ziel_abgelehnt(ziel_name, ziel.fehler(), gaeste);
     const double jetzt = Jetzt();
     const auto schluessel = Freie_Schluessel(jetzt, anzuhaengen, Belegte_Schluessel(std::move(belegt)));
@@ -365,8 +366,8 @@ Umsetzung_Ergebnis Gaeste_umsetzen(const QString& quelle_pfad, const QString& zi
             const qint64 n = vorhanden + uebernommen;
             Gast_umsetzen(alt[static_cast<std::size_t>(i)], static_cast<quint16>(n),
                           (*schluessel)[static_cast<std::size_t>(uebernommen)], jetzt, *satz);
-            if (!ziel.schreiben(n, satz.get()))
-                return abbruch(schreibfehler, ziel_name, ziel.fehler(), uebernommen);
+            const Geschrieben geschrieben = Satzarchiv<KundenDaten_Typ>(ziel).schreiben(n, *satz);
+            if (!geschrieben) return abbruch(schreibfehler, ziel_name, geschrieben.grund, uebernommen);
             ++uebernommen;
         }
     }

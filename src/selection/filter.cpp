@@ -5,6 +5,7 @@
 
 #include "selection/ausgabeliste.h"
 #include "storage/record_file.h"
+#include "storage/satzarchiv.h"
 #include "storage/speicher.h"
 #include "text/datum.h"
 
@@ -206,6 +207,7 @@ Filterlauf_Ergebnis Gaeste_durchlaufen(Speicher& speicher, const Filter_u_Summen
     if (!ok) return fehler();
 
     auto gast = std::make_unique<KundenDaten_Typ>();
+    Satzarchiv<KundenDaten_Typ> archiv(datei);
     Sortierte_Ausgabeliste sortiert;
     for (std::size_t i = 1; art != Sortierart::keine && i < liste.size(); ++i) {
         const qint64 recnr = liste[i].Gast_RecNr;
@@ -215,14 +217,14 @@ Filterlauf_Ergebnis Gaeste_durchlaufen(Speicher& speicher, const Filter_u_Summen
             for (const Treffer& t : treffer) sortiert.einfuegen(t.eintrag, t.schluessel);
             continue;
         }
-        if (!datei.lesen(recnr, gast.get())) return fehler();
+        if (!archiv.lesen_in(recnr, *gast)) return fehler();
         for (const Treffer& t : treffer) {
             abnehmer(*gast, t.eintrag.BuchungsNr);
             ++ergebnis.ausgegeben;
         }
     }
     for (const Ausgabe_Eintrag& e : sortiert.eintraege()) {
-        if (!datei.lesen(e.RecNr, gast.get())) return fehler();
+        if (!archiv.lesen_in(e.RecNr, *gast)) return fehler();
         abnehmer(*gast, e.BuchungsNr);
         ++ergebnis.ausgegeben;
     }

@@ -1,9 +1,10 @@
 #include "storage/dateiarten.h"
 
+#include "storage/satzarchiv.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
-#include <cstring>
 #include <memory>
 
 namespace bw {
@@ -12,29 +13,37 @@ namespace {
 
 QString System_Verzeichnis() { return QStringLiteral("C:\\Belegwerk_Files\\System"); }
 
-template <typename T>
-QByteArray Kopfsatz_Bytes() {
-    auto kopf = std::make_unique<T>();
-    Kopfsatz_bilden(*kopf);
-    return QByteArray(reinterpret_cast<const char*>(kopf.get()), sizeof(T));
-}
-
 constexpr std::array<Dateiart_Daten, Anzahl_Dateiarten> Tabelle{{
-    {u"Ferienwohnungendatei", u".bwkF2", Satzgroesse_Fewo, offsetof(Haus_Fewo_DatenRec_Typ, FeWo_Key),
-     offsetof(Haus_Fewo_DatenRec_Typ, RecNrAkt), offsetof(Haus_Fewo_DatenRec_Typ, Erzeugung),
-     offsetof(Haus_Fewo_DatenRec_Typ, Aenderung)},
-    {u"Gastdatei", u".bwkG4", Satzgroesse_Gast, offsetof(KundenDaten_Typ, Gast__Key),
-     offsetof(KundenDaten_Typ, RecNr_Akt), offsetof(KundenDaten_Typ, Erzeugung),
-     offsetof(KundenDaten_Typ, Aenderung)},
-    {u"Organisationsdatei", u".bwkS7", Satzgroesse_System,
-     offsetof(System_File_Rec_Typ, Prophylakt_Key.ID_Nr), offsetof(System_File_Rec_Typ, RecNrAkt),
-     offsetof(System_File_Rec_Typ, Erzeugung), offsetof(System_File_Rec_Typ, Aenderung)},
-    // The holiday record is placed by year and group, not by a number of its own.
-    {u"Termin- u. Feriendatei", u".bfer1", Satzgroesse_Ferien, -1, -1,
-     offsetof(HolyDay_DatRec_Typ, DatRec_Key.Erzeugung), offsetof(HolyDay_DatRec_Typ, DatRec_Key.Aenderung)},
-    {u"Druvorgabendatei", u".bprt1", Satzgroesse_Drucker, -1, offsetof(Drucker_Datei_Rec_Typ, RecNrAkt),
-     offsetof(Drucker_Datei_Rec_Typ, Erzeugung), offsetof(Drucker_Datei_Rec_Typ, Aenderung)},
+    {u"Ferienwohnungendatei", u".bwkF2", Satzgroesse_Fewo},
+    {u"Gastdatei", u".bwkG4", Satzgroesse_Gast},
+    {u"Organisationsdatei", u".bwkS7", Satzgroesse_System},
+    {u"Termin- u. Feriendatei", u".bfer1", Satzgroesse_Ferien},
+    {u"Druvorgabendatei", u".bprt1", Satzgroesse_Drucker},
 }};
+
+// Each row belongs to the record type of its kind.
+template <typename T>
+constexpr bool Zeile_passt = Tabelle[Satzart<T>::art].satzgroesse == Satzart<T>::satzgroesse;
+static_assert(Zeile_passt<Haus_Fewo_DatenRec_Typ> && Zeile_passt<KundenDaten_Typ> &&
+              Zeile_passt<System_File_Rec_Typ> && Zeile_passt<HolyDay_DatRec_Typ> &&
+              Zeile_passt<Drucker_Datei_Rec_Typ>);
+
+// Calls `f` with a null pointer of the record type of a valid kind.
+template <typename F>
+decltype(auto) Je_Satztyp(int art, F&& f) {
+    switch (art) {
+        case Art_Fewo:
+            return f(static_cast<Haus_Fewo_DatenRec_Typ*>(nullptr));
+        case Art_Gast:
+            return f(static_cast<KundenDaten_Typ*>(nullptr));
+        case Art_System:
+            return f(static_cast<System_File_Rec_Typ*>(nullptr));
+        case Art_Ferien:
+            return f(static_cast<HolyDay_DatRec_Typ*>(nullptr));
+        default:
+            return f(static_cast<Drucker_Datei_Rec_Typ*>(nullptr));
+    }
+}
 
 }  // namespace
 
@@ -166,43 +175,17 @@ QString Dateiart_Pfad(const System_File_Rec_Typ& vorgaben, int art) {
 }
 
 QByteArray Dateiart_Kopfsatz(int art) {
-    switch (art) {
-        case Art_Fewo:
-            return Kopfsatz_Bytes<Haus_Fewo_DatenRec_Typ>();
-        case Art_Gast:
-            return Kopfsatz_Bytes<KundenDaten_Typ>();
-        case Art_System:
-            return Kopfsatz_Bytes<System_File_Rec_Typ>();
-        case Art_Ferien:
-            return Kopfsatz_Bytes<HolyDay_DatRec_Typ>();
-        case Art_Drucker:
-            return Kopfsatz_Bytes<Drucker_Datei_Rec_Typ>();
-        default:
-            return {};
-    }
+    if (!Gueltige_Art(art)) return {};
+    return Je_Satztyp(art, []<typename T>(T*) { return Satzarchiv<T>::Kopfsatz(); });
 }
 
 bool Kopfsatz_gueltig(int art, const char* satz) {
-    switch (art) {
-        case Art_Fewo: {
-            auto kopf = std::make_unique<Haus_Fewo_DatenRec_Typ>();
-            std::memcpy(kopf.get(), satz, sizeof(Haus_Fewo_DatenRec_Typ));
-            return kopf->FeWo_Key == Kopfsatz_Schluessel &&
-                   kopf->Eigentuemer.SteuerNr.text() == Formattext_Fewo();
-        }
-        case Art_Gast: {
-            auto kopf = std::make_unique<KundenDaten_Typ>();
-            std::memcpy(kopf.get(), satz, sizeof(KundenDaten_Typ));
-            return kopf->Gast__Key == Kopfsatz_Schluessel && kopf->Adr.Vorname.text() == Formattext_Gast();
-        }
-        case Art_Ferien: {
-            HolyDay_DatRec_Key_Typ kopf;
-            std::memcpy(&kopf, satz + offsetof(HolyDay_DatRec_Typ, DatRec_Key), sizeof kopf);
-            return kopf.Jahr_Ist == 0 && kopf.Gruppe_Ist == 0;
-        }
-        default:
-            return true;
-    }
+    if (!Gueltige_Art(art)) return true;
+    return Je_Satztyp(art, [satz]<typename T>(T*) {
+        auto kopf = std::make_unique<T>();
+        Satzarchiv<T>::Aus_Bytes(*kopf, satz);
+        return Satzart<T>::kopf_gueltig(*kopf);
+    });
 }
 
 QString Kopfsatz_Beschreibung(int art) {

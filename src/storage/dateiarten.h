@@ -1,7 +1,7 @@
 #pragma once
 
-// The five file kinds of the program in one table: name, extension, record size and where
-// key, record number and time stamps lie in a record.
+// The five file kinds of the program in one table: name, extension and record size; paths of a
+// file set; header records by kind number.
 
 #include <QByteArray>
 #include <QList>
@@ -27,15 +27,11 @@ constexpr qint64 Hoechste_Satzanzahl = 65535;
 // written but never shown, so no new guest is stored in a file that holds as many.
 constexpr qint64 Hoechste_Gastsaetze = 50001;
 
+// Where key, record number and time stamps lie says `Satzart<T>` in storage/satzarchiv.h.
 struct Dateiart_Daten {
     const char16_t* name;
     const char16_t* erweiterung;  // with the dot
     int satzgroesse;
-    // Offsets in the record, -1 where the kind has no such field.
-    qint64 schluessel;
-    qint64 satznummer;
-    qint64 erzeugung;
-    qint64 aenderung;
 };
 
 inline bool Gueltige_Art(int art) { return art >= 0 && art < Anzahl_Dateiarten; }
@@ -84,6 +80,7 @@ QByteArray Dateiart_Kopfsatz(int art);
 // Whether the first record of a data file (apartments, guests, holidays) is a header record of
 // its kind: the header key and format text where the kind has them, no year or group for the
 // holiday file. Files are still accepted by their record size; a foreign header is only told.
+// `satz` holds a whole record of the kind.
 bool Kopfsatz_gueltig(int art, const char* satz);
 // The text that says what the header record of a kind holds, for the notice.
 QString Kopfsatz_Beschreibung(int art);

@@ -1,7 +1,6 @@
 #include "storage/record_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -102,24 +101,15 @@ bool RecordFile::rest_beiseitelegen() {
     return true;
 }
 
-bool RecordFile::lesen(qint64 n, void* ziel, qint64 laenge, qint64 offset) {
-    if (laenge < 0) laenge = groesse_;
-    if (!datei_.isOpen() || groesse_ <= 0 || n < 0 || offset < 0 || offset + laenge > groesse_) return false;
+bool RecordFile::lesen(qint64 n, char* ziel) {
+    if (!datei_.isOpen() || groesse_ <= 0 || n < 0) return false;
     // Whether record n exists shows in the read itself: asking the file for its size costs a
     // lookup of its path on every record, which a walk through the file pays ten thousand times.
-    // Reading the rest of the record as well keeps a partial record at the end from counting.
+    // A partial record at the end reads short and does not count.
     if (!datei_.seek(n * groesse_)) return false;
-    if (offset == 0 && laenge == groesse_) {
-        const qint64 gelesen = datei_.read(static_cast<char*>(ziel), laenge);
-        if (gelesen < 0) return fehlschlag(datei_.errorString());
-        return gelesen == laenge;
-    }
-    QByteArray satz(groesse_, Qt::Uninitialized);
-    const qint64 gelesen = datei_.read(satz.data(), groesse_);
+    const qint64 gelesen = datei_.read(ziel, groesse_);
     if (gelesen < 0) return fehlschlag(datei_.errorString());
-    if (gelesen != groesse_) return false;
-    std::memcpy(ziel, satz.constData() + offset, static_cast<std::size_t>(laenge));
-    return true;
+    return gelesen == groesse_;
 }
 
 bool RecordFile::anhaengen_erlaubt() {
@@ -141,7 +131,7 @@ bool RecordFile::anhaengen_erlaubt() {
     return true;
 }
 
-bool RecordFile::schreiben(qint64 n, const void* satz) {
+bool RecordFile::schreiben(qint64 n, const char* satz) {
     const qint64 vorhanden = anzahl();
     if (n < 0 || n > vorhanden)
         return fehlschlag(QStringLiteral("Die Satznummer liegt hinter dem Dateiende."));
@@ -157,8 +147,7 @@ bool RecordFile::schreiben(qint64 n, const void* satz) {
             return fehlschlag(datei_.errorString());
     }
     QString grund;
-    if (Bytes_schreiben(datei_.handle(), position, static_cast<const char*>(satz), groesse_, grund))
-        return true;
+    if (Bytes_schreiben(datei_.handle(), position, satz, groesse_, grund)) return true;
     // Nothing of the failed attempt stays: an append is cut off, an old record written back.
     QString rueckgabe;
     const bool zurueck =
@@ -206,15 +195,6 @@ bool RecordFile::durchlaufen(qint64 anzahl, const std::function<void(qint64, con
         n += saetze;
     }
     return true;
-}
-
-bool RecordFile::schluessel_lesen(qint64 offset, std::vector<qint32>& schluessel) {
-    const qint64 n = anzahl();
-    schluessel.assign(static_cast<std::size_t>(n), 0);
-    if (offset < 0) return true;
-    return durchlaufen(n, [&](qint64 i, const char* satz) {
-        std::memcpy(&schluessel[static_cast<std::size_t>(i)], satz + offset, sizeof(qint32));
-    });
 }
 
 namespace {

@@ -41,11 +41,11 @@ public:
     qint64 anzahl() const;
     bool rest_vorhanden() const;
 
-    // Reads `laenge` bytes from `offset` in record n (the whole record by default).
-    bool lesen(qint64 n, void* ziel, qint64 laenge = -1, qint64 offset = 0);
+    // Reads record n whole; typed access goes through `Satzarchiv<T>`.
+    bool lesen(qint64 n, char* ziel);
     // Writes record n, n at most the record count. Appending is refused beyond the largest
     // record number, and behind a partial record unless the user lets it be set aside.
-    bool schreiben(qint64 n, const void* satz);
+    bool schreiben(qint64 n, const char* satz);
     bool anhaengen_erlaubt();
     // Bytes behind the last whole record (a record cut short, e.g. by a crash while appending).
     qint64 rest_bytes() const;
@@ -58,8 +58,6 @@ public:
     bool saetze_durchlaufen(qint64 anzahl, const std::function<void(qint64 n, const Satz& satz)>& satz);
 
     static constexpr qint64 Blockgroesse = 1 << 20;
-    // The 32-bit key at `offset` of every record, in record order; all 0 for offset -1.
-    bool schluessel_lesen(qint64 offset, std::vector<qint32>& schluessel);
 
     Dateistand stand() const { return Dateistand_lesen(host_); }
 

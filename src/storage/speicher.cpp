@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "platform/laufwerk.h"
@@ -10,6 +9,7 @@
 #include "platform/uhr.h"
 #include "storage/datensperre.h"
 #include "storage/record_file.h"
+#include "storage/satzarchiv.h"
 
 namespace bw {
 
@@ -39,17 +39,8 @@ bool Geschuetzt(F&& f) noexcept {
     }
 }
 
-template <typename T>
-T Feld_lesen(const void* satz, qint64 offset) {
-    T wert;
-    std::memcpy(&wert, static_cast<const char*>(satz) + offset, sizeof wert);
-    return wert;
-}
-
-template <typename T>
-void Feld_schreiben(void* satz, qint64 offset, T wert) {
-    std::memcpy(static_cast<char*>(satz) + offset, &wert, sizeof wert);
-}
+template <typename K>
+using Archiv_fuer = Satzarchiv<std::remove_cvref_t<K>>;
 
 QString Gekuerzt(const QString& text) { return text.left(25); }
 
@@ -115,26 +106,25 @@ Speicher::Speicher()
 
 Speicher::~Speicher() = default;
 
-void* Speicher::Kopie(int art) {
+template <typename F>
+decltype(auto) Speicher::Mit_Kopie(int art, F&& f) {
     switch (art) {
         case Art_Fewo:
-            return fewo_.get();
+            return f(*fewo_);
         case Art_Gast:
-            return gast_.get();
+            return f(*gast_);
         case Art_System:
-            return system_.get();
+            return f(*system_);
         case Art_Ferien:
-            return ferien_.get();
-        case Art_Drucker:
-            return drucker_.get();
-        default:
-            return nullptr;
+            return f(*ferien_);
+        default:  // Art_Drucker; every caller has checked the kind
+            return f(*drucker_);
     }
 }
 
 void Speicher::Arbeitskopie_leeren(int art) {
     if (!Gueltige_Art(art)) return;
-    std::memset(Kopie(art), 0, static_cast<std::size_t>(Satzgroesse(art)));
+    Mit_Kopie(art, [](auto& kopie) { Nullen(kopie); });
     herkunft_[static_cast<std::size_t>(art)] = {};
 }
 
@@ -222,10 +212,8 @@ Speicher::Dateibefund Speicher::Datei_befund(int art) {
         b.vorhanden = true;
         b.saetze = o.datei().anzahl();
         b.rest = o.datei().rest_bytes();
-        if (b.saetze > 0) {
-            QByteArray kopf(Satzgroesse(art), Qt::Uninitialized);
-            b.kopf_gueltig = o.datei().lesen(0, kopf.data()) && Kopfsatz_gueltig(art, kopf.constData());
-        }
+        b.kopf_gueltig = Mit_Kopie(
+            art, [&](auto& kopie) { return Archiv_fuer<decltype(kopie)>(o.datei()).kopf_gueltig(); });
         return true;
     });
     return b;
@@ -242,28 +230,28 @@ bool Speicher::Datei_erstellen(int art) {
         [&] { return RecordFile::erstellen(Datei_Pfad(art), Dateiart_Kopfsatz(art), &fehler_); });
 }
 
-bool Speicher::Kopfsatz_sicherstellen(RecordFile& datei, int art) {
-    if (datei.anzahl() > 0) return true;
+template <typename T>
+bool Speicher::Kopfsatz_sicherstellen(RecordFile& datei) {
     // Bytes of a record cut short go aside first (with the user's Yes); then the empty file is
     // begun as a missing one is: with its header record.
-    if (datei.rest_vorhanden() && !datei.anhaengen_erlaubt()) return false;
-    if (!datei.kopfsatz_schreiben(Dateiart_Kopfsatz(art))) return false;
-    Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), Pfad_fuer_Meldung(datei.pfad()));
+    bool geschrieben = false;
+    if (!Satzarchiv<T>(datei).kopf_sicherstellen(&geschrieben)) return false;
+    if (geschrieben)
+        Info_Meldung(QStringLiteral("Die Datei wurde erstellt!"), Pfad_fuer_Meldung(datei.pfad()));
     return true;
 }
 
 // ------------------------------------------------------------------ record access
 
-bool Speicher::Lesen_in_Kopie(RecordFile& datei, int art, qint64 n) {
-    QByteArray puffer(Satzgroesse(art), Qt::Uninitialized);
-    if (!datei.lesen(n, puffer.data())) return false;
-    std::memcpy(Kopie(art), puffer.constData(), static_cast<std::size_t>(puffer.size()));
-    herkunft_[static_cast<std::size_t>(art)] = {datei.pfad(), n};
-    if (art == Art_Fewo) {
-        Akt_geladen_Fewo.Key = fewo_->FeWo_Key;
+template <typename T>
+bool Speicher::Lesen_in_Kopie(RecordFile& datei, T& kopie, qint64 n) {
+    if (!Satzarchiv<T>(datei).lesen_in(n, kopie)) return false;
+    herkunft_[Satzart<T>::art] = {datei.pfad(), n};
+    if constexpr (std::is_same_v<T, Haus_Fewo_DatenRec_Typ>) {
+        Akt_geladen_Fewo.Key = kopie.FeWo_Key;
         Akt_geladen_Fewo.RecNr = static_cast<quint16>(n);
-        Akt_geladen_Fewo.HausName = Gekuerzt(fewo_->Fewo.HausName.text());
-        Akt_geladen_Fewo.FewoName = Gekuerzt(fewo_->Fewo.FewoName.text());
+        Akt_geladen_Fewo.HausName = Gekuerzt(kopie.Fewo.HausName.text());
+        Akt_geladen_Fewo.FewoName = Gekuerzt(kopie.Fewo.FewoName.text());
     }
     return true;
 }
@@ -273,7 +261,7 @@ bool Speicher::Satz_lesen(int art, int n) {
     const bool ok = Geschuetzt([&] {
         Oeffnung o(*this, art);
         fehler_ = o.datei().fehler();
-        return o.ok() && Lesen_in_Kopie(o.datei(), art, n);
+        return o.ok() && Mit_Kopie(art, [&](auto& kopie) { return Lesen_in_Kopie(o.datei(), kopie, n); });
     });
     Datei_schliessen(art);
     if (!ok) Arbeitskopie_leeren(art);
@@ -284,7 +272,9 @@ bool Speicher::Letzten_Satz_lesen(int art) {
     if (!Gueltige_Art(art)) return false;
     const bool ok = Geschuetzt([&] {
         Oeffnung o(*this, art);
-        return o.ok() && Lesen_in_Kopie(o.datei(), art, o.datei().anzahl() - 1);
+        return o.ok() && Mit_Kopie(art, [&](auto& kopie) {
+                   return Lesen_in_Kopie(o.datei(), kopie, o.datei().anzahl() - 1);
+               });
     });
     Datei_schliessen(art);
     if (!ok) Arbeitskopie_leeren(art);
@@ -292,15 +282,30 @@ bool Speicher::Letzten_Satz_lesen(int art) {
 }
 
 bool Speicher::Satz_speichern(int art) {
-    if (!Gueltige_Art(art)) return false;
-    // The holiday record carries no record number; its place follows from year and group.
-    if (art == Art_Ferien) return Ferien_speichern_intern();
+    switch (art) {
+        case Art_Fewo:
+            return Speichern(*fewo_);
+        case Art_Gast:
+            return Speichern(*gast_);
+        case Art_System:
+            return Speichern(*system_);
+        // The holiday record carries no record number; its place follows from year and group.
+        case Art_Ferien:
+            return Ferien_speichern_intern();
+        case Art_Drucker:
+            return Speichern(*drucker_);
+        default:
+            return false;
+    }
+}
 
-    const Dateiart_Daten& daten = Dateiart_Tabelle(art);
-    void* kopie = Kopie(art);
+template <typename T>
+bool Speicher::Speichern(T& kopie) {
+    using Art = Satzart<T>;
+    constexpr int art = Art::art;
     // Restored when the record cannot be written, so that a retry does not take a
     // position or key that was never stored.
-    const QByteArray vorher(static_cast<const char*>(kopie), daten.satzgroesse);
+    const QByteArray vorher = Satzarchiv<T>::Bytes(kopie);
     fehler_.clear();
 
     const bool ok = Geschuetzt([&] {
@@ -321,11 +326,11 @@ bool Speicher::Satz_speichern(int art) {
         };
         if (!o.ok()) return gescheitert();
 
-        const Herkunft& herkunft = herkunft_[static_cast<std::size_t>(art)];
-        qint64 n = Feld_lesen<quint16>(kopie, daten.satznummer);
-        if (n == 0 && Feld_lesen<double>(kopie, daten.erzeugung) == 0) {
+        const Herkunft& herkunft = herkunft_[art];
+        qint64 n = Art::satznummer(kopie);
+        if (n == 0 && Art::erzeugung(kopie) == 0) {
             // A new record: appended with a fresh key.
-            if (art == Art_Gast && datei.anzahl() >= Hoechste_Gastsaetze) {
+            if (art == Art_Gast && datei.anzahl() >= Art::hoechste_saetze) {
                 fehler_ = QStringLiteral(
                               "Die Gastdatei enthält bereits %1 Datensätze; mehr können die "
                               "Auswahllisten nicht zeigen. Ein neuer Gast wird daher nicht "
@@ -334,9 +339,9 @@ bool Speicher::Satz_speichern(int art) {
                               .arg(datei.anzahl());
                 return false;
             }
-            if (!datei.anhaengen_erlaubt() || !Kopfsatz_sicherstellen(datei, art)) return gescheitert();
+            if (!datei.anhaengen_erlaubt() || !Kopfsatz_sicherstellen<T>(datei)) return gescheitert();
             n = datei.anzahl();
-            if (!Neuer_Schluessel(art)) {
+            if (!Neuen_Schluessel_setzen(kopie)) {
                 fehler_ = QStringLiteral("Die Schlüssel der Datei konnten nicht gelesen werden.");
                 return false;
             }
@@ -348,31 +353,38 @@ bool Speicher::Satz_speichern(int art) {
             fehler_ = QStringLiteral("Die Satznummer liegt hinter dem Dateiende.");
             return false;
         }
-        Feld_schreiben(kopie, daten.satznummer, static_cast<quint16>(n));
+        Art::satznummer_setzen(kopie, static_cast<quint16>(n));
         const double jetzt = Jetzt();
-        Feld_schreiben(kopie, daten.aenderung, jetzt);
-        if (Feld_lesen<double>(kopie, daten.erzeugung) == 0) Feld_schreiben(kopie, daten.erzeugung, jetzt);
+        Art::aenderung(kopie) = jetzt;
+        if (Art::erzeugung(kopie) == 0) Art::erzeugung(kopie) = jetzt;
 
-        Schluesselbestand& bestand = schluessel_[static_cast<std::size_t>(art)];
+        Schluesselbestand& bestand = schluessel_[art];
         const bool bestand_galt = bestand.gilt_fuer(datei);
-        if (!datei.schreiben(n, kopie)) return gescheitert();
-        herkunft_[static_cast<std::size_t>(art)] = {datei.pfad(), n};
+        const Geschrieben geschrieben = Satzarchiv<T>(datei).speichern(kopie);
+        if (!geschrieben) {
+            fehler_ = geschrieben.grund;
+            return false;
+        }
+        herkunft_[art] = {datei.pfad(), n};
         // The written record's key goes into the key set, which stays valid for the file.
-        if (bestand_galt)
-            bestand.eintragen(datei, n,
-                              daten.schluessel >= 0 ? Feld_lesen<qint32>(kopie, daten.schluessel) : 0);
+        if (bestand_galt) {
+            qint32 key = 0;
+            if constexpr (Art::hat_schluessel) key = Art::schluessel(kopie);
+            bestand.eintragen(datei, n, key);
+        }
         return true;
     });
     Datei_schliessen(art);
-    if (!ok) std::memcpy(kopie, vorher.constData(), static_cast<std::size_t>(daten.satzgroesse));
+    if (!ok) Satzarchiv<T>::Aus_Bytes(kopie, vorher.constData());
     return ok;
 }
 
-const Speicher::Schluesselbestand* Speicher::Schluessel(RecordFile& datei, int art) {
-    Schluesselbestand& bestand = schluessel_[static_cast<std::size_t>(art)];
+template <typename T>
+const Speicher::Schluesselbestand* Speicher::Schluessel(RecordFile& datei) {
+    Schluesselbestand& bestand = schluessel_[Satzart<T>::art];
     if (bestand.gilt_fuer(datei)) return &bestand;
     std::vector<qint32> schluessel;
-    if (!datei.schluessel_lesen(Dateiart_Tabelle(art).schluessel, schluessel)) {
+    if (!Satzarchiv<T>(datei).schluessel(schluessel)) {
         bestand.vergessen();
         return nullptr;
     }
@@ -382,16 +394,20 @@ const Speicher::Schluesselbestand* Speicher::Schluessel(RecordFile& datei, int a
 
 bool Speicher::Neuer_Schluessel(int art) {
     if (!Gueltige_Art(art)) return false;
+    return Mit_Kopie(art, [&](auto& kopie) { return Neuen_Schluessel_setzen(kopie); });
+}
+
+template <typename T>
+bool Speicher::Neuen_Schluessel_setzen(T& kopie) {
     return Geschuetzt([&] {
-        Oeffnung o(*this, art);
+        Oeffnung o(*this, Satzart<T>::art);
         if (!o.ok()) return false;
-        const Schluesselbestand* bestand = Schluessel(o.datei(), art);
+        const Schluesselbestand* bestand = Schluessel<T>(o.datei());
         if (!bestand) return false;
         for (int versuch = 0; versuch < Schluessel_Versuche; ++versuch) {
             const qint32 key = Schluessel_aus_Zeit(Jetzt());
             if (!bestand->belegte().frei(key)) continue;
-            const qint64 offset = Dateiart_Tabelle(art).schluessel;
-            if (offset >= 0) Feld_schreiben(Kopie(art), offset, key);
+            if constexpr (Satzart<T>::hat_schluessel) Satzart<T>::schluessel_setzen(kopie, key);
             return true;
         }
         return false;
@@ -404,7 +420,8 @@ Schluessel_Suche Speicher::Schluessel_suchen(int art, qint32 key) {
     Geschuetzt([&] {
         Oeffnung o(*this, art);
         if (!o.ok()) return false;
-        const Schluesselbestand* bestand = Schluessel(o.datei(), art);
+        const Schluesselbestand* bestand = Mit_Kopie(
+            art, [&](auto& kopie) { return Schluessel<std::remove_cvref_t<decltype(kopie)>>(o.datei()); });
         if (!bestand) return false;
         e.ok = true;
         const auto it = std::find(bestand->nach_satz.begin(), bestand->nach_satz.end(), key);
@@ -423,7 +440,8 @@ bool Speicher::Satz_laden_per_Schluessel(int art, qint32 key) {
         const Schluessel_Suche s = Schluessel_suchen(art, key);
         if (!s.ok || !s.gefunden) return false;
         if (art != Art_Fewo && art != Art_Gast) return true;
-        if (Lesen_in_Kopie(o.datei(), art, s.RecNr)) return true;
+        if (Mit_Kopie(art, [&](auto& kopie) { return Lesen_in_Kopie(o.datei(), kopie, s.RecNr); }))
+            return true;
         Arbeitskopie_leeren(art);
         return false;
     });
@@ -471,7 +489,7 @@ bool Speicher::Vorgaben_laden() {
         Oeffnung o(*this, Art_System);
         if (!o.ok()) return false;
         auto puffer = std::make_unique<System_File_Rec_Typ>();
-        if (!o.datei().lesen(0, puffer.get())) return false;
+        if (!Satzarchiv<System_File_Rec_Typ>(o.datei()).lesen_in(0, *puffer)) return false;
         // The 11th and 12th report names are the program's own and survive the load.
         const Kurztext<40> d11 = system_->Seriendat.Datei.D[10];
         const Kurztext<40> d12 = system_->Seriendat.Datei.D[11];
@@ -488,7 +506,7 @@ bool Speicher::Vorgaben_speichern() {
         return false;
     }
     Gespeicherte_Pfade_berichtigen(*system_);
-    return Einzelsatz_ersetzen(Art_System);
+    return Einzelsatz_ersetzen(*system_);
 }
 
 bool Speicher::Druckervorgaben_laden() {
@@ -497,7 +515,7 @@ bool Speicher::Druckervorgaben_laden() {
         auto puffer = std::make_unique<Drucker_Datei_Rec_Typ>();
         {
             Oeffnung o(*this, Art_Drucker);
-            if (!o.ok() || !o.datei().lesen(0, puffer.get())) return false;
+            if (!o.ok() || !Satzarchiv<Drucker_Datei_Rec_Typ>(o.datei()).lesen_in(0, *puffer)) return false;
         }
         if (puffer->Gueltig != 1) {
             Info_Meldung(
@@ -515,7 +533,7 @@ bool Speicher::Druckervorgaben_speichern() {
         fehler_ = schutz_[Art_Drucker];
         return false;
     }
-    return Einzelsatz_ersetzen(Art_Drucker);
+    return Einzelsatz_ersetzen(*drucker_);
 }
 
 void Speicher::Datei_schuetzen(int art, const QString& grund) {
@@ -526,7 +544,9 @@ bool Speicher::Datei_geschuetzt(int art) const {
     return Gueltige_Art(art) && !schutz_[static_cast<std::size_t>(art)].isEmpty();
 }
 
-bool Speicher::Einzelsatz_ersetzen(int art) {
+template <typename T>
+bool Speicher::Einzelsatz_ersetzen(const T& kopie) {
+    constexpr int art = Satzart<T>::art;
     fehler_.clear();
     return Geschuetzt([&] {
         const QString pfad = Datei_Pfad(art);
@@ -536,8 +556,7 @@ bool Speicher::Einzelsatz_ersetzen(int art) {
         }
         Datei_schliessen(art);
         // A temporary file replaces the old one only when it was written whole.
-        const QByteArray satz(static_cast<const char*>(Kopie(art)), Satzgroesse(art));
-        return Datei_ersetzen(Host_Pfad(pfad), satz, fehler_);
+        return Datei_ersetzen(Host_Pfad(pfad), Satzarchiv<T>::Bytes(kopie), fehler_);
     });
 }
 
@@ -549,22 +568,16 @@ Speicher::Ferien_Fund Speicher::Ferien_Position(int jahr, int gruppe) {
         Oeffnung o(*this, Art_Ferien);
         if (!o.ok()) return false;
         RecordFile& datei = o.datei();
-        const qint64 anzahl = datei.anzahl();
-        f.RecNr = static_cast<int>(anzahl);
-        for (qint64 n = 1; n < anzahl; ++n) {
-            char kopf[4];
-            if (!datei.lesen(n, kopf, sizeof kopf, offsetof(HolyDay_DatRec_Typ, DatRec_Key.Gruppe_Ist)))
-                return false;
-            qint8 g;
-            quint16 j;
-            std::memcpy(&g, kopf, 1);
-            std::memcpy(&j, kopf + 2, 2);
-            if (j == jahr && g == gruppe) {
-                f.gefunden = true;
-                f.RecNr = static_cast<int>(n);
-                break;
-            }
-        }
+        std::optional<qint64> fund;
+        const bool gelesen = Satzarchiv<HolyDay_DatRec_Typ>(datei).finden(
+            1,
+            [&](const HolyDay_DatRec_Typ& satz) {
+                return satz.DatRec_Key.Jahr_Ist == jahr && satz.DatRec_Key.Gruppe_Ist == gruppe;
+            },
+            fund);
+        if (!gelesen) return false;
+        f.gefunden = fund.has_value();
+        f.RecNr = static_cast<int>(fund.value_or(datei.anzahl()));
         f.ok = true;
         return true;
     });
@@ -583,7 +596,7 @@ bool Speicher::Ferien_speichern_intern() {
         // Without the header record a table would land on position 0.
         if (!Datei_vorhanden(Art_Ferien) && !Datei_erstellen(Art_Ferien)) return false;
         Oeffnung o(*this, Art_Ferien);
-        if (!o.ok() || !Kopfsatz_sicherstellen(o.datei(), Art_Ferien)) {
+        if (!o.ok() || !Kopfsatz_sicherstellen<HolyDay_DatRec_Typ>(o.datei())) {
             fehler_ = o.datei().fehler();
             return false;
         }
@@ -593,9 +606,10 @@ bool Speicher::Ferien_speichern_intern() {
             kopf.Aenderung = Jetzt();
         else
             kopf.Erzeugung = Jetzt();
-        if (o.datei().schreiben(f.RecNr, ferien_.get())) return true;
-        fehler_ = o.datei().fehler();
-        return false;
+        const Geschrieben geschrieben =
+            Satzarchiv<HolyDay_DatRec_Typ>(o.datei()).schreiben(f.RecNr, *ferien_);
+        if (!geschrieben) fehler_ = geschrieben.grund;
+        return geschrieben.gespeichert;
     });
     Datei_schliessen(Art_Ferien);
     if (!ok) kopf = vorher;

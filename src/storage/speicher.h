@@ -179,15 +179,27 @@ private:
 
     // The record file of a kind at its current path (rebound when the file set changed).
     RecordFile& Datei(int art);
-    void* Kopie(int art);
-    bool Lesen_in_Kopie(RecordFile& datei, int art, qint64 n);
+    // Calls `f` with the working copy of a valid kind, typed; the named operations that take a
+    // kind number pass on to the typed ones below this way.
+    template <typename F>
+    decltype(auto) Mit_Kopie(int art, F&& f);
+    // Reads record n into the working copy of its type and remembers where it came from.
+    template <typename T>
+    bool Lesen_in_Kopie(RecordFile& datei, T& kopie, qint64 n);
+    template <typename T>
+    bool Speichern(T& kopie);
+    template <typename T>
+    bool Neuen_Schluessel_setzen(T& kopie);
     // The key set of a kind from the file, or from memory while the file is unchanged.
-    const Schluesselbestand* Schluessel(RecordFile& datei, int art);
+    template <typename T>
+    const Schluesselbestand* Schluessel(RecordFile& datei);
     bool Ferien_speichern_intern();
     // Gives an empty file its header record before the first record is appended.
-    bool Kopfsatz_sicherstellen(RecordFile& datei, int art);
+    template <typename T>
+    bool Kopfsatz_sicherstellen(RecordFile& datei);
     // Rewrites a file that holds the working copy of its kind as its only record.
-    bool Einzelsatz_ersetzen(int art);
+    template <typename T>
+    bool Einzelsatz_ersetzen(const T& kopie);
 
     std::unique_ptr<Haus_Fewo_DatenRec_Typ> fewo_;
     std::unique_ptr<KundenDaten_Typ> gast_;
