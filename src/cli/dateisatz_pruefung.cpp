@@ -15,6 +15,7 @@
 #include "storage/dateiarten.h"
 #include "storage/listen.h"
 #include "storage/record_file.h"
+#include "storage/satzarchiv.h"
 #include "storage/speicher.h"
 
 using namespace Qt::StringLiterals;
@@ -83,7 +84,7 @@ bool Datendatei_pruefen(Speicher& speicher, int art, QList<Befund>& befunde) {
 std::optional<std::vector<qint32>> Fewo_Schluessel_pruefen(Speicher& speicher, QList<Befund>& befunde) {
     RecordFile datei(speicher.Datei_Pfad(Art_Fewo), Satzgroesse_Fewo);
     std::vector<qint32> schluessel;
-    if (!datei.oeffnen() || !datei.schluessel_lesen(Dateiart_Tabelle(Art_Fewo).schluessel, schluessel)) {
+    if (!datei.oeffnen() || !Satzarchiv<Haus_Fewo_DatenRec_Typ>(datei).schluessel(schluessel)) {
         befunde.append({Befundart::Nicht_lesbar, datei.pfad(),
                         u"Die Datei kann nicht gelesen werden: "_s + datei.fehler()});
         return std::nullopt;
