@@ -139,7 +139,7 @@ void Druckerdatei_pruefen(Speicher& speicher, QList<Befund>& befunde) {
         return;
     }
     auto satz = std::make_unique<Drucker_Datei_Rec_Typ>();
-    if (!datei.oeffnen() || !datei.lesen(0, satz.get())) {
+    if (!datei.oeffnen() || !Satzarchiv<Drucker_Datei_Rec_Typ>(datei).lesen_in(0, *satz)) {
         befunde.append(
             {Befundart::Nicht_lesbar, pfad, u"Die Datei kann nicht gelesen werden: "_s + datei.fehler()});
         return;
@@ -217,7 +217,7 @@ QList<Befund> Vorgaben_einlesen(Speicher& speicher, const QString& pfad) {
                         u"Die Datei ist kürzer als ein Vorgabensatz (%1 statt %2 Bytes)."_s.arg(laenge).arg(
                             Satzgroesse_System) +
                             standard));
-        } else if (!datei.lesen(0, satz.get())) {
+        } else if (!Satzarchiv<System_File_Rec_Typ>(datei).lesen_in(0, *satz)) {
             befunde.append({Befundart::Nicht_lesbar, datei.pfad(),
                             u"Die Datei kann nicht gelesen werden: "_s + datei.fehler() + standard});
         } else {
