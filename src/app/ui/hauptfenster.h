@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/hauptfenster_logik.h"
-#include "app/maskenumgebung.h"
+#include "schale/maskenumgebung.h"
 #include "selection/filter.h"
 
 class QComboBox;

@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "apartments/fewo_maske_logik.h"
-#include "app/hauptfenster_logik.h"
 #include "bookings/buchungsbetraege.h"
 #include "bookings/saisonberechnung.h"
 #include "platform/meldungen.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/qt_drucker.h"
 #include "printing/karteikarte.h"
 #include "protocol/protokoll_schreiber.h"
+#include "schale/auswahltexte.h"
 #include "spatax/kurtaxe.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"

@@ -13,11 +13,11 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/hauptfenster_logik.h"
 #include "bookings/saisonberechnung.h"
 #include "calendar/ferien_tabelle.h"
 #include "calendar/kalender.h"
 #include "platform/uhr.h"
+#include "schale/auswahltexte.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "text/anreden.h"

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/hauptfenster_logik.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "schale/auswahltexte.h"
 #include "storage/listen.h"
 #include "text/datum.h"
 #include "text/ui/eingabefeld_filter.h"
