@@ -16,6 +16,7 @@
 
 #include "calendar/ferien_tabelle.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/gitter_delegat.h"
 #include "text/ui/steuerelement.h"
 #include "text/zahlen.h"
@@ -27,14 +28,6 @@ namespace bw {
 
 namespace {
 
-const QColor Eingabe_rot(255, 0, 0);
-const QColor Anzeige_gruen(0, 128, 0);
-const QColor Weiss(255, 255, 255);
-const QColor Navy(0, 0, 128);
-const QColor Kastanie(128, 0, 0);
-const QColor Namen_gruen(0, 136, 0);
-const QColor Hinweis_grau(192, 192, 192);
-const QColor Kopf_grund(238, 238, 224);
 constexpr int Zeilenhoehe = 20;
 constexpr int Letzte_Spalte = Feriengitter_Spalten - 1;
 
@@ -64,7 +57,7 @@ protected:
         const int zeile = index.row();
         const int spalte = index.column();
         const QColor fenster = option->palette.color(QPalette::Base);
-        QColor text = Navy;
+        QColor text = Fensterfarben::Beschriftung;
         QColor grund = fenster;
         option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         if (zeile == 0) {
@@ -73,15 +66,15 @@ protected:
             option->font.setItalic(true);
             option->font.setPointSizeF(option->font.pointSizeF() * 0.85);
             option->displayAlignment = Qt::AlignCenter;
-            text = Anzeige_gruen;
-            grund = Kopf_grund;
+            text = Fensterfarben::Anzeigemodus;
+            grund = Fensterfarben::Leinen;
         } else if (spalte == 0) {
             option->displayAlignment = Qt::AlignCenter;
-            text = Kastanie;
-            grund = Kopf_grund;
+            text = Fensterfarben::Kastanie;
+            grund = Fensterfarben::Leinen;
         } else if (spalte == 3) {
             option->font.setItalic(true);
-            text = Namen_gruen;
+            text = Fensterfarben::Blattgruen;
         } else if (spalte == 4) {
             option->displayAlignment = Qt::AlignCenter;
         } else if (spalte == Letzte_Spalte) {
@@ -94,8 +87,8 @@ protected:
         const auto* ansicht = qobject_cast<const QAbstractItemView*>(option->widget);
         const bool aktiv = ansicht && ansicht->currentIndex() == index;
         if (aktiv && eingabe && eingabe() && zeile > 0 && spalte > 0 && spalte < Letzte_Spalte) {
-            text = Weiss;
-            grund = Eingabe_rot;
+            text = Fensterfarben::Weiss;
+            grund = Fensterfarben::Eingabemodus;
         }
         option->palette.setColor(QPalette::Text, text);
         option->backgroundBrush = grund;
@@ -235,13 +228,13 @@ void TForm_Feiertage_usw::Ferien_Eingabemodus_setzen(bool an) {
                                               QAbstractItemView::DoubleClicked |
                                               QAbstractItemView::EditKeyPressed
                                         : QAbstractItemView::NoEditTriggers);
-    Schriftfarbe(ui->Label_Hinweis_Verschieben_1, an ? Navy : Hinweis_grau);
-    Schriftfarbe(ui->Label_Hinweis_Verschieben_2, an ? Navy : Hinweis_grau);
-    Schriftfarbe(ui->Label_Hinweis_Eingeben, an ? Anzeige_gruen : Hinweis_grau);
-    Schriftfarbe(ui->Label_Hinweis_Bestaetigen, an ? Anzeige_gruen : Hinweis_grau);
+    Schriftfarbe(ui->Label_Hinweis_Verschieben_1, an ? Fensterfarben::Beschriftung : Fensterfarben::Gesperrt);
+    Schriftfarbe(ui->Label_Hinweis_Verschieben_2, an ? Fensterfarben::Beschriftung : Fensterfarben::Gesperrt);
+    Schriftfarbe(ui->Label_Hinweis_Eingeben, an ? Fensterfarben::Anzeigemodus : Fensterfarben::Gesperrt);
+    Schriftfarbe(ui->Label_Hinweis_Bestaetigen, an ? Fensterfarben::Anzeigemodus : Fensterfarben::Gesperrt);
 
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, an ? Eingabe_rot : Anzeige_gruen);
+    palette.setColor(QPalette::Window, an ? Fensterfarben::Eingabemodus : Fensterfarben::Anzeigemodus);
     setPalette(palette);
     ui->StringGrid2->viewport()->update();
 }

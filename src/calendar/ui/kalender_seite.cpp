@@ -25,6 +25,7 @@
 #include "text/ui/auswahlbox.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/gitterzelle.h"
 #include "text/ui/steuerelement.h"
 #include "ui_kalender_seite.h"
@@ -45,9 +46,6 @@ const char* const Monatsnamen[12] = {"Januar", "Februar", "März",      "April",
                                      "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 QColor Qt_Farbe(const Farbe& f) { return QColor(f.rot, f.gruen, f.blau); }
-
-const QColor weiss(255, 255, 255), grau(128, 128, 128), gruen(0, 255, 0), kastanie(128, 0, 0),
-    marine(0, 0, 128), hellgrau(221, 221, 221), rot(255, 0, 0);
 
 QTableWidget* Gitter_anlegen(QWidget* eltern, const QString& name, int spalten, int breite) {
     auto* g = new QTableWidget(7, spalten, eltern);
@@ -276,7 +274,7 @@ void TKalender_Seite::Kalendermodus_setzen(Kalendermodus modus) {
     }
     for (int i = 0; i < 6; ++i) {
         QToolButton* k = knoepfe[static_cast<std::size_t>(i)];
-        Schriftfarbe(k, i == gewaehlt ? rot : marine);
+        Schriftfarbe(k, i == gewaehlt ? Fensterfarben::Rot : Fensterfarben::Navy);
         QFont schrift = k->font();
         schrift.setBold(i == gewaehlt);
         k->setFont(schrift);
@@ -316,7 +314,9 @@ void TKalender_Seite::Kalendermodus_setzen(Kalendermodus modus) {
 
 void TKalender_Seite::Kalender_zeichnen() {
     for (QTableWidget* g : monate_)
-        for (int s = 0; s < 7; ++s) Zelle(g, s, 0, Wochentag_Kopf(s), 3, s < 5 ? weiss : gruen, grau);
+        for (int s = 0; s < 7; ++s)
+            Zelle(g, s, 0, Wochentag_Kopf(s), 3, s < 5 ? Fensterfarben::Weiss : Fensterfarben::Hellgruen,
+                  Fensterfarben::Grau);
     ui->Edit_Jahreseingabe->setText(Jahr_vierstellig(jahr_));
     const QDateTime jetzt = Jetzt_Zeit();
     ui->Label_Akt_Datum->setText(jetzt.date().toString(u"dd.MM.yyyy"_s));
@@ -344,7 +344,7 @@ void TKalender_Seite::Kalender_zeichnen() {
             for (int s = 0; s < 7; ++s) {
                 const int tag = Kalendertag(m, jahr_, zeile, s);
                 if (tag == 0) {
-                    Zelle(g, s, zeile, QString(), 5, kastanie, knopfflaeche);
+                    Zelle(g, s, zeile, QString(), 5, Fensterfarben::Kastanie, knopfflaeche);
                     g->item(zeile, s)->setData(Tagesmarken_Rolle, Keine_Marke);
                     continue;
                 }
@@ -377,7 +377,8 @@ void TKalender_Seite::Kalender_zeichnen() {
         const Gitterposition p = Kalenderzelle(heute.monat_zahl, jahr_, heute.tag_zahl);
         QTableWidget* g = monate_[static_cast<std::size_t>(heute.monat_zahl - 1)];
         QString text;
-        Gitterzelle_zeichnen(g, p.spalte, p.zeile, text, true, 3, weiss, Qt_Farbe(Heute_Farbe()));
+        Gitterzelle_zeichnen(g, p.spalte, p.zeile, text, true, 3, Fensterfarben::Weiss,
+                             Qt_Farbe(Heute_Farbe()));
     }
 
     const auto wochen = Wochennummern(jahr_);
@@ -385,7 +386,8 @@ void TKalender_Seite::Kalender_zeichnen() {
         QTableWidget* g = wochen_[static_cast<std::size_t>(m)];
         for (int zeile = 0; zeile < 7; ++zeile)
             Zelle(g, 0, zeile, wochen[static_cast<std::size_t>(m)][static_cast<std::size_t>(zeile)], -1,
-                  zeile == 0 ? weiss : marine, zeile == 0 ? grau : hellgrau);
+                  zeile == 0 ? Fensterfarben::Weiss : Fensterfarben::Navy,
+                  zeile == 0 ? Fensterfarben::Grau : Fensterfarben::Grau_221);
     }
 }
 
@@ -398,7 +400,7 @@ void TKalender_Seite::Belegungslegende_zeigen() {
         Flaeche_faerben(Kind<QWidget>(this, u"Shape_F%1"_s.arg(i)), Qt_Farbe(f.farbe));
         auto* label = Kind<QLabel>(this, u"Label_F%1"_s.arg(i));
         label->setText(f.text);
-        Flaeche_faerben(label, i == 10 ? weiss : palette().color(QPalette::Window));
+        Flaeche_faerben(label, i == 10 ? Fensterfarben::Weiss : palette().color(QPalette::Window));
         label->setAutoFillBackground(i == 10);
     }
     Flaeche_faerben(ui->Shape_Warnung, Qt_Farbe(Status_Farbe(8)));

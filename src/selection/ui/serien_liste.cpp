@@ -24,6 +24,7 @@
 #include "printing/druckereinstellungen.h"
 #include "printing/gitterdruck.h"
 #include "selection/serienbrief.h"
+#include "text/ui/fensterfarben.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,9 +77,8 @@ protected:
         const auto marke = [&](int x, const QColor& farbe) {
             p.fillRect(QRect(links + x - 3, 0, 6, height()), farbe);
         };
-        const QColor fuchsia(255, 0, 255), silber(192, 192, 192);
-        marke(hochformat_ ? quer_ : hoch_, silber);
-        marke(hochformat_ ? hoch_ : quer_, fuchsia);
+        marke(hochformat_ ? quer_ : hoch_, Fensterfarben::Silber);
+        marke(hochformat_ ? hoch_ : quer_, Fensterfarben::Fuchsia);
     }
 
 private:
@@ -267,7 +267,7 @@ void TForm_SerDatAusg::SerDatensatz_im_StringGridArray_ausgeben(const QString& z
     tabelle_->setRowCount(zeilen_ + 1);
     const auto zelle = [this](int s, const QString& text) {
         auto* item = new QTableWidgetItem(text);
-        if (zeilen_ == 0 || s == 0) item->setBackground(QColor(240, 240, 240));
+        if (zeilen_ == 0 || s == 0) item->setBackground(Fensterfarben::Grau_240);
         tabelle_->setItem(zeilen_, s, item);
     };
     zelle(0, zeilen_ == 0 ? u"Nr."_s : QString::number(zeilen_));
