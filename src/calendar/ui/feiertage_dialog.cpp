@@ -40,6 +40,46 @@ void Eigene_Grundfarbe(QWidget* panel) {
     panel->setPalette(palette);
 }
 
+// The controls of the 32 palette colours, in palette order.
+std::array<QFrame*, Ferien_Farben> Farbfelder(const Ui::TForm_Feiertage_usw& ui) {
+    return {ui.Shape_Farbe_01, ui.Shape_Farbe_02, ui.Shape_Farbe_03, ui.Shape_Farbe_04, ui.Shape_Farbe_05,
+            ui.Shape_Farbe_06, ui.Shape_Farbe_07, ui.Shape_Farbe_08, ui.Shape_Farbe_09, ui.Shape_Farbe_10,
+            ui.Shape_Farbe_11, ui.Shape_Farbe_12, ui.Shape_Farbe_13, ui.Shape_Farbe_14, ui.Shape_Farbe_15,
+            ui.Shape_Farbe_16, ui.Shape_Farbe_17, ui.Shape_Farbe_18, ui.Shape_Farbe_19, ui.Shape_Farbe_20,
+            ui.Shape_Farbe_21, ui.Shape_Farbe_22, ui.Shape_Farbe_23, ui.Shape_Farbe_24, ui.Shape_Farbe_25,
+            ui.Shape_Farbe_26, ui.Shape_Farbe_27, ui.Shape_Farbe_28, ui.Shape_Farbe_29, ui.Shape_Farbe_30,
+            ui.Shape_Farbe_31, ui.Shape_Farbe_32};
+}
+
+std::array<QLineEdit*, Ferien_Farben> Farbtexte(const Ui::TForm_Feiertage_usw& ui) {
+    return {ui.Ed_Farbe_01, ui.Ed_Farbe_02, ui.Ed_Farbe_03, ui.Ed_Farbe_04, ui.Ed_Farbe_05, ui.Ed_Farbe_06,
+            ui.Ed_Farbe_07, ui.Ed_Farbe_08, ui.Ed_Farbe_09, ui.Ed_Farbe_10, ui.Ed_Farbe_11, ui.Ed_Farbe_12,
+            ui.Ed_Farbe_13, ui.Ed_Farbe_14, ui.Ed_Farbe_15, ui.Ed_Farbe_16, ui.Ed_Farbe_17, ui.Ed_Farbe_18,
+            ui.Ed_Farbe_19, ui.Ed_Farbe_20, ui.Ed_Farbe_21, ui.Ed_Farbe_22, ui.Ed_Farbe_23, ui.Ed_Farbe_24,
+            ui.Ed_Farbe_25, ui.Ed_Farbe_26, ui.Ed_Farbe_27, ui.Ed_Farbe_28, ui.Ed_Farbe_29, ui.Ed_Farbe_30,
+            ui.Ed_Farbe_31, ui.Ed_Farbe_32};
+}
+
+std::array<QToolButton*, Ferien_Farben> Farbknoepfe(const Ui::TForm_Feiertage_usw& ui) {
+    return {ui.SB_Farbwahl_01, ui.SB_Farbwahl_02, ui.SB_Farbwahl_03, ui.SB_Farbwahl_04, ui.SB_Farbwahl_05,
+            ui.SB_Farbwahl_06, ui.SB_Farbwahl_07, ui.SB_Farbwahl_08, ui.SB_Farbwahl_09, ui.SB_Farbwahl_10,
+            ui.SB_Farbwahl_11, ui.SB_Farbwahl_12, ui.SB_Farbwahl_13, ui.SB_Farbwahl_14, ui.SB_Farbwahl_15,
+            ui.SB_Farbwahl_16, ui.SB_Farbwahl_17, ui.SB_Farbwahl_18, ui.SB_Farbwahl_19, ui.SB_Farbwahl_20,
+            ui.SB_Farbwahl_21, ui.SB_Farbwahl_22, ui.SB_Farbwahl_23, ui.SB_Farbwahl_24, ui.SB_Farbwahl_25,
+            ui.SB_Farbwahl_26, ui.SB_Farbwahl_27, ui.SB_Farbwahl_28, ui.SB_Farbwahl_29, ui.SB_Farbwahl_30,
+            ui.SB_Farbwahl_31, ui.SB_Farbwahl_32};
+}
+
+std::array<QLabel*, Ferien_Farben> Farbnamen(const Ui::TForm_Feiertage_usw& ui) {
+    return {ui.Label_Farbe_01, ui.Label_Farbe_02, ui.Label_Farbe_03, ui.Label_Farbe_04, ui.Label_Farbe_05,
+            ui.Label_Farbe_06, ui.Label_Farbe_07, ui.Label_Farbe_08, ui.Label_Farbe_09, ui.Label_Farbe_10,
+            ui.Label_Farbe_11, ui.Label_Farbe_12, ui.Label_Farbe_13, ui.Label_Farbe_14, ui.Label_Farbe_15,
+            ui.Label_Farbe_16, ui.Label_Farbe_17, ui.Label_Farbe_18, ui.Label_Farbe_19, ui.Label_Farbe_20,
+            ui.Label_Farbe_21, ui.Label_Farbe_22, ui.Label_Farbe_23, ui.Label_Farbe_24, ui.Label_Farbe_25,
+            ui.Label_Farbe_26, ui.Label_Farbe_27, ui.Label_Farbe_28, ui.Label_Farbe_29, ui.Label_Farbe_30,
+            ui.Label_Farbe_31, ui.Label_Farbe_32};
+}
+
 }  // namespace
 
 // Cell editor and painter of the grid: every paint takes its colours from the grid's texts,
@@ -101,13 +141,12 @@ TForm_Feiertage_usw::TForm_Feiertage_usw(Ferien_Tabelle& tabelle, QWidget* paren
     for (QWidget* panel : {ui->Panel_Kopf, ui->Panel_Tabelle, ui->Panel_Farben, ui->Panel_Knoepfe})
         Eigene_Grundfarbe(panel);
 
+    farbfelder_ = Farbfelder(*ui);
+    farbtexte_ = Farbtexte(*ui);
+    farbknoepfe_ = Farbknoepfe(*ui);
     for (int nn = 1; nn <= Ferien_Farben; ++nn) {
-        const QString nummer = u"%1"_s.arg(nn, 2, 10, QLatin1Char('0'));
         const auto i = static_cast<std::size_t>(nn - 1);
-        farbfelder_[i] = Kind<QFrame>(this, u"Shape_Farbe_"_s + nummer);
-        farbtexte_[i] = Kind<QLineEdit>(this, u"Ed_Farbe_"_s + nummer);
         farbtexte_[i]->installEventFilter(this);
-        farbknoepfe_[i] = Kind<QToolButton>(this, u"SB_Farbwahl_"_s + nummer);
         connect(farbknoepfe_[i], &QToolButton::clicked, this, [this, nn] { Farbe_waehlen(nn); });
     }
     Gitter_einrichten();
@@ -188,8 +227,7 @@ void TForm_Feiertage_usw::Palette_anzeigen() {
 // hexadecimal value.
 void TForm_Feiertage_usw::Farbe_waehlen(int nn) {
     if (!eingabe_) return;
-    const QString nummer = u"%1"_s.arg(nn, 2, 10, QLatin1Char('0'));
-    const QString name = Kind<QLabel>(this, u"Label_Farbe_"_s + nummer)->text().trimmed();
+    const QString name = Farbnamen(*ui)[static_cast<std::size_t>(nn - 1)]->text().trimmed();
     QColorDialog wahl(Qt_Farbe(tabelle_.Palettenfarbe(nn)), this);
     wahl.setObjectName(u"Farbwahl"_s);
     wahl.setOption(QColorDialog::DontUseNativeDialog);

@@ -47,6 +47,28 @@ const char* const Monatsnamen[12] = {"Januar", "Februar", "März",      "April",
 
 QColor Qt_Farbe(const Farbe& f) { return QColor(f.rot, f.gruen, f.blau); }
 
+// The ten fields of the legend below the calendar: colour areas and their texts.
+std::array<QWidget*, 10> Legendenflaechen(const Ui::TKalender_Seite& ui) {
+    return {ui.Shape_F1, ui.Shape_F2, ui.Shape_F3, ui.Shape_F4, ui.Shape_F5,
+            ui.Shape_F6, ui.Shape_F7, ui.Shape_F8, ui.Shape_F9, ui.Shape_F10};
+}
+
+std::array<QLabel*, 10> Legendentexte(const Ui::TKalender_Seite& ui) {
+    return {ui.Label_F1, ui.Label_F2, ui.Label_F3, ui.Label_F4, ui.Label_F5,
+            ui.Label_F6, ui.Label_F7, ui.Label_F8, ui.Label_F9, ui.Label_F10};
+}
+
+// The ten fields of a page of the holiday legend.
+std::array<QWidget*, 10> Ferienflaechen(const Ui::TKalender_Seite& ui) {
+    return {ui.Shape_K1, ui.Shape_K2, ui.Shape_K3, ui.Shape_K4, ui.Shape_K5,
+            ui.Shape_K6, ui.Shape_K7, ui.Shape_K8, ui.Shape_K9, ui.Shape_K10};
+}
+
+std::array<QLabel*, 10> Ferientexte(const Ui::TKalender_Seite& ui) {
+    return {ui.Label_K1, ui.Label_K2, ui.Label_K3, ui.Label_K4, ui.Label_K5,
+            ui.Label_K6, ui.Label_K7, ui.Label_K8, ui.Label_K9, ui.Label_K10};
+}
+
 QTableWidget* Gitter_anlegen(QWidget* eltern, const QString& name, int spalten, int breite) {
     auto* g = new QTableWidget(7, spalten, eltern);
     g->setObjectName(name);
@@ -395,10 +417,13 @@ void TKalender_Seite::Kalender_zeichnen() {
 
 void TKalender_Seite::Belegungslegende_zeigen() {
     const auto felder = Belegungslegende();
+    const auto flaechen = Legendenflaechen(*ui);
+    const auto texte = Legendentexte(*ui);
     for (int i = 1; i <= 10; ++i) {
-        const Legendenfeld& f = felder[static_cast<std::size_t>(i - 1)];
-        Flaeche_faerben(Kind<QWidget>(this, u"Shape_F%1"_s.arg(i)), Qt_Farbe(f.farbe));
-        auto* label = Kind<QLabel>(this, u"Label_F%1"_s.arg(i));
+        const auto n = static_cast<std::size_t>(i - 1);
+        const Legendenfeld& f = felder[n];
+        Flaeche_faerben(flaechen[n], Qt_Farbe(f.farbe));
+        QLabel* label = texte[n];
         label->setText(f.text);
         Flaeche_faerben(label, i == 10 ? Fensterfarben::Weiss : palette().color(QPalette::Window));
         label->setAutoFillBackground(i == 10);
@@ -408,10 +433,13 @@ void TKalender_Seite::Belegungslegende_zeigen() {
 
 void TKalender_Seite::Saisonlegende_zeigen() {
     const auto felder = Saisonlegende(berechnung_.Karte());
+    const auto flaechen = Legendenflaechen(*ui);
+    const auto texte = Legendentexte(*ui);
     for (int i = 1; i <= 10; ++i) {
-        const Legendenfeld& f = felder[static_cast<std::size_t>(i - 1)];
-        Flaeche_faerben(Kind<QWidget>(this, u"Shape_F%1"_s.arg(i)), Qt_Farbe(f.farbe));
-        auto* label = Kind<QLabel>(this, u"Label_F%1"_s.arg(i));
+        const auto n = static_cast<std::size_t>(i - 1);
+        const Legendenfeld& f = felder[n];
+        Flaeche_faerben(flaechen[n], Qt_Farbe(f.farbe));
+        QLabel* label = texte[n];
         label->setText(f.text);
         label->setAutoFillBackground(false);
     }
@@ -424,10 +452,12 @@ void TKalender_Seite::Ferienlegende_zeigen(int seite) {
     ui->Label_Info_Ferien_Max_Anz->setText(u"Max. Zeilenanzahl: 26"_s);
     ui->Label_Info_Ferien_Ausgabe->setText(Ferienlegende_Ausgabe(seite));
     Flaeche_faerben(ui->Shape_K0, Qt_Farbe(ferien_.Get_Ueberlappungsfarbe()));
+    const auto flaechen = Ferienflaechen(*ui);
+    const auto texte = Ferientexte(*ui);
     for (int i = 1; i <= 10; ++i) {
         const int e = f + i;
-        auto* form = Kind<QWidget>(this, u"Shape_K%1"_s.arg(i));
-        auto* label = Kind<QLabel>(this, u"Label_K%1"_s.arg(i));
+        QWidget* form = flaechen[static_cast<std::size_t>(i - 1)];
+        QLabel* label = texte[static_cast<std::size_t>(i - 1)];
         if (e <= 26) {
             Flaeche_faerben(form, Qt_Farbe(ferien_.Get_Ferien_KalenderFarbe(e)));
             label->setText(Ferienlegende_Name(ferien_.Get_Ferien_Name(e)));
