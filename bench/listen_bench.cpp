@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/hauptfenster_logik.h"
 #include "app/programmlauf.h"
 #include "app/ui/hauptfenster.h"
 #include "bench_hilfen.h"
 #include "platform/meldungen.h"
+#include "schale/auswahltexte.h"
 #include "selection/ausgabeliste.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"

@@ -1,9 +1,8 @@
 #include "app/hauptfenster_logik.h"
 
-#include "app/maskenumgebung.h"
 #include "platform/laufwerk.h"
 #include "platform/meldungen.h"
-#include "storage/speicher.h"
+#include "schale/maskenumgebung.h"
 
 namespace bw {
 
@@ -38,22 +37,6 @@ bool Eingabemodi::aktiv(Maske maske) const {
             return vorgaben_;
     }
     return false;
-}
-
-QString Bitte_Waehlen_Text() { return QStringLiteral("  - - -   Bitte Wählen   - - -"); }
-
-QStringList Fewo_Auswahl_Texte(const std::vector<Fewo_ZuordnRec_Typ>& liste) {
-    QStringList texte{Bitte_Waehlen_Text()};
-    for (std::size_t i = 1; i < liste.size(); ++i)
-        texte.append((liste[i].HausName + QStringLiteral("  ") + liste[i].FewoName).left(52));
-    return texte;
-}
-
-QStringList Gast_Auswahl_Texte(const std::vector<Gast_ZuordnRec__Typ>& liste) {
-    QStringList texte{Bitte_Waehlen_Text()};
-    for (std::size_t i = 1; i < liste.size(); ++i)
-        texte.append((liste[i].Gast_Name + QStringLiteral("  ") + liste[i].Gast_Vorname).left(52));
-    return texte;
 }
 
 QString Vorgabendatei_Pfad(const QString& system_verzeichnis) {

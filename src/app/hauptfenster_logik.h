@@ -5,16 +5,13 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
+
+#include "schale/maske.h"
 
 namespace bw {
 
-struct Fewo_ZuordnRec_Typ;
-struct Gast_ZuordnRec__Typ;
 class Maskenumgebung;
 class Reiterseite;
-
-enum class Maske { FEWO, GAST, Vorgaben };
 
 // The three input-mode flags; the settings flag follows a nesting counter because several
 // settings groups can be in change mode at once.
@@ -32,15 +29,6 @@ private:
     bool vorgaben_ = false;
     int zaehler_ = 0;
 };
-
-// Item 0 of every apartment and guest selection box.
-QString Bitte_Waehlen_Text();
-
-// House name, two blanks, apartment name per list position (at most 52 characters),
-// item 0 "Bitte Wählen".
-QStringList Fewo_Auswahl_Texte(const std::vector<Fewo_ZuordnRec_Typ>& liste);
-// Surname, two blanks, first name per list position (at most 52 characters).
-QStringList Gast_Auswahl_Texte(const std::vector<Gast_ZuordnRec__Typ>& liste);
 
 // Path of the settings file named in the start-up notice.
 QString Vorgabendatei_Pfad(const QString& system_verzeichnis);

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "app/hauptfenster_logik.h"
-#include "app/maskenumgebung.h"
+#include "schale/maskenumgebung.h"
 
 namespace bw::test {
 

@@ -14,8 +14,8 @@
 #include "apartments/fewo_maske_logik.h"
 #include "apartments/ui/hilfe_fewopreise.h"
 #include "apartments/ui/saison_vorlagen_dialog.h"
-#include "app/hauptfenster_logik.h"
 #include "platform/meldungen.h"
+#include "schale/auswahltexte.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "text/anreden.h"
@@ -23,6 +23,7 @@
 #include "text/ui/auswahlliste.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/gitter_delegat.h"
 #include "text/ui/steuerelement.h"
 #include "text/ui/tastenkuerzel.h"
@@ -32,9 +33,6 @@ namespace bw {
 
 namespace {
 
-const QColor hell(255, 255, 255);
-const QColor gruen(0, 128, 0);
-const QColor kastanie(128, 0, 0);
 constexpr int Zeilenhoehe = 20;
 constexpr int Zeile_verborgen = Preisgitter_Zeilen - 1;  // season row 15 is kept but not shown
 
@@ -98,8 +96,8 @@ TFewo_Maske::TFewo_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
                          ui->Label_Datensatz_Fewo_Store, ui->Label_Anr_F, ui->Label_Titel_F, ui->Label_Anr_E,
                          ui->Label_Titel_E}) {
         QPalette palette = wert->palette();
-        palette.setColor(QPalette::Window, hell);
-        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, Fensterfarben::Weiss);
+        palette.setColor(QPalette::WindowText, Fensterfarben::Schwarz);
         wert->setPalette(palette);
     }
 
@@ -221,7 +219,7 @@ void TFewo_Maske::Modus_setzen(bool eingabe) {
         l.label->setVisible(!eingabe);
     }
 
-    const QColor grund = eingabe ? Eingabefeld_Filter::menueleisten_farbe() : hell;
+    const QColor grund = eingabe ? Eingabefeld_Filter::menueleisten_farbe() : Fensterfarben::Weiss;
     for (QLineEdit* e : textfelder_) {
         e->setReadOnly(!eingabe);
         Grundfarbe(e, grund);
@@ -408,7 +406,7 @@ void TFewo_Maske::Gitter_einrichten() {
                 zelle = new QTableWidgetItem;
                 gitter->setItem(r, c, zelle);
             }
-            zelle->setForeground(gruen);
+            zelle->setForeground(Fensterfarben::Gruen);
             if (r == 0) {
                 zelle->setText(kopf.value(c));
                 zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

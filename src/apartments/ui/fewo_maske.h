@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apartments/saison.h"
-#include "app/maskenumgebung.h"
+#include "schale/maskenumgebung.h"
 
 class QComboBox;
 class QLabel;

@@ -36,6 +36,7 @@
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "text/ui/auswahlbox.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/rollflaeche.h"
 
 namespace bw {
@@ -48,19 +49,26 @@ struct Reiterdaten {
     Reiterleiste::Farben farben;
 };
 
-const QColor weiss(255, 255, 255), rot(255, 0, 0), blau(0, 0, 255), grau(128, 128, 128);
-const QColor grau_204(204, 204, 204), grau_238(238, 238, 238);
-
 std::array<Reiterdaten, 6> Reiter_Tabelle() {
     return {{
-        {"TabSheet_Kalender", QStringLiteral(">> Kalender - Belegung <<"), {weiss, rot, rot, grau_204}},
-        {"TabSheet_FEWO", QStringLiteral("=  Ferienhaus - Fewo  ="), {weiss, blau, blau, grau_238}},
-        {"TabSheet_Gast", QStringLiteral(">>    Kundendaten    <<"), {weiss, rot, rot, grau_204}},
+        {"TabSheet_Kalender",
+         QStringLiteral(">> Kalender - Belegung <<"),
+         {Fensterfarben::Weiss, Fensterfarben::Rot, Fensterfarben::Rot, Fensterfarben::Grau_204}},
+        {"TabSheet_FEWO",
+         QStringLiteral("=  Ferienhaus - Fewo  ="),
+         {Fensterfarben::Weiss, Fensterfarben::Blau, Fensterfarben::Blau, Fensterfarben::Grau_238}},
+        {"TabSheet_Gast",
+         QStringLiteral(">>    Kundendaten    <<"),
+         {Fensterfarben::Weiss, Fensterfarben::Rot, Fensterfarben::Rot, Fensterfarben::Grau_204}},
         {"TabSheet_SerienBrief",
          QStringLiteral("= Serienbr. - Statistik - Druckausg. ="),
-         {weiss, rot, rot, grau_238}},
-        {"TabSheet_Vorgaben", QStringLiteral("    - Vorgaben -    "), {weiss, blau, grau, grau_204}},
-        {"TabSheet_Info", QStringLiteral("--  Informationen  --"), {weiss, blau, grau, grau_238}},
+         {Fensterfarben::Weiss, Fensterfarben::Rot, Fensterfarben::Rot, Fensterfarben::Grau_238}},
+        {"TabSheet_Vorgaben",
+         QStringLiteral("    - Vorgaben -    "),
+         {Fensterfarben::Weiss, Fensterfarben::Blau, Fensterfarben::Grau, Fensterfarben::Grau_204}},
+        {"TabSheet_Info",
+         QStringLiteral("--  Informationen  --"),
+         {Fensterfarben::Weiss, Fensterfarben::Blau, Fensterfarben::Grau, Fensterfarben::Grau_238}},
     }};
 }
 

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "app/hauptfenster_logik.h"
-#include "app/maskenumgebung.h"
+#include "schale/maskenumgebung.h"
 #include "selection/filter.h"
+#include "text/ui/fensterfarben.h"
 
 class QComboBox;
 class QLabel;
@@ -65,7 +66,7 @@ public:
     void Vorgaben_zeigen() override;
 
     bool Eingabefarbe_sichtbar() const;
-    static QColor Eingabefarbe() { return QColor(255, 0, 0); }
+    static QColor Eingabefarbe() { return Fensterfarben::Eingabemodus; }
 
     // Reloads the lists and clears the masks; runs at every activation of the window.
     void Aktivierung();

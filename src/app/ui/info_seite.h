@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/maskenumgebung.h"
+#include "schale/maskenumgebung.h"
 
 namespace Ui {
 class TInfo_Seite;

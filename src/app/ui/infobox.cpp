@@ -1,4 +1,5 @@
 #include "app/ui/infobox.h"
+#include "text/ui/fensterfarben.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,8 +107,8 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::Framele
     setFixedSize(370, 180);
     setAutoFillBackground(true);
     QPalette farben = palette();
-    farben.setColor(QPalette::Window, QColor(255, 251, 240));
-    farben.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    farben.setColor(QPalette::Window, Fensterfarben::Creme);
+    farben.setColor(QPalette::WindowText, Fensterfarben::Beschriftung);
     setPalette(farben);
 
     auto* rahmen = new QFrame(this);

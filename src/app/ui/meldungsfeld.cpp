@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/hauptfenster_logik.h"
+#include "text/ui/fensterfarben.h"
 
 namespace bw {
 
@@ -15,7 +16,7 @@ Meldungsfeld::Meldungsfeld(QWidget* eltern) : QFrame(eltern), schatten_(new QFra
     schatten_->setObjectName(QStringLiteral("Panel_Meldung_Schatten"));
     schatten_->setAutoFillBackground(true);
     QPalette grau = schatten_->palette();
-    grau.setColor(QPalette::Window, QColor(128, 128, 128));
+    grau.setColor(QPalette::Window, Fensterfarben::Grau);
     schatten_->setPalette(grau);
 
     auto* layout = new QVBoxLayout(this);
@@ -51,7 +52,7 @@ void Meldungsfeld::zeigen(int links, int oben, const QColor& grund, const QStrin
     // The calendar asks for text colours as dark as the background colour (navy on blue, green
     // on green): the colour marks the frame and the title bar, the text stands on a light ground.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 251, 240));
+    pal.setColor(QPalette::Window, Fensterfarben::Creme);
     pal.setColor(QPalette::WindowText, grund);
     setPalette(pal);
     QPalette text_pal = text_->palette();
@@ -60,7 +61,7 @@ void Meldungsfeld::zeigen(int links, int oben, const QColor& grund, const QStrin
     QPalette titel_pal = titel_->palette();
     titel_pal.setColor(QPalette::Window, grund);
     titel_pal.setColor(QPalette::WindowText,
-                       grund.lightness() > 140 ? QColor(0, 0, 0) : QColor(255, 255, 255));
+                       grund.lightness() > 140 ? Fensterfarben::Schwarz : Fensterfarben::Weiss);
     titel_->setPalette(titel_pal);
     titel_->setText(titel);
     text_->setText(zeilen.join(QLatin1Char('\n')));

@@ -1,4 +1,5 @@
 #include "app/ui/reiterleiste.h"
+#include "text/ui/fensterfarben.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,10 +28,11 @@ void Reiterleiste::paintEvent(QPaintEvent*) {
     QPainter p(this);
     for (int i = 0; i < count(); ++i) {
         const QRect r = tabRect(i).adjusted(1, 1, -1, 0);
-        const Farben f = farben_.value(i, Farben{Qt::white, Qt::darkGray, Qt::black, Qt::lightGray});
+        const Farben f = farben_.value(i, Farben{Fensterfarben::Weiss, Fensterfarben::Grau,
+                                                 Fensterfarben::Schwarz, Fensterfarben::Silber});
         const bool gewaehlt = i == currentIndex();
         p.fillRect(r, gewaehlt ? f.grund_gewaehlt : f.grund);
-        p.setPen(QColor(128, 128, 128));
+        p.setPen(Fensterfarben::Grau);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         QFont schrift = font();
         schrift.setBold(gewaehlt);

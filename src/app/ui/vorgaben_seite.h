@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/maskenumgebung.h"
 #include "app/vorgaben_logik.h"
+#include "schale/maskenumgebung.h"
 
 class QCheckBox;
 class QLineEdit;

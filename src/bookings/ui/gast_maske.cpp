@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "apartments/fewo_maske_logik.h"
-#include "app/hauptfenster_logik.h"
 #include "bookings/buchungsbetraege.h"
 #include "bookings/saisonberechnung.h"
 #include "platform/meldungen.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/qt_drucker.h"
 #include "printing/karteikarte.h"
 #include "protocol/protokoll_schreiber.h"
+#include "schale/auswahltexte.h"
 #include "spatax/kurtaxe.h"
 #include "spatax/ui/kurbeitragsrechner.h"
 #include "storage/listen_dienst.h"
@@ -29,6 +29,7 @@
 #include "text/ui/auswahlliste.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/steuerelement.h"
 #include "text/ui/tastenkuerzel.h"
 #include "text/zahlen.h"
@@ -39,9 +40,6 @@ using namespace Qt::StringLiterals;
 namespace bw {
 
 namespace {
-
-const QColor kastanie(128, 0, 0), rot(255, 0, 0), gruen(0, 128, 0), creme(255, 251, 240),
-    silber(192, 192, 192);
 
 // Key filter and input limit of a field kind.
 void Filter_anbringen(QLineEdit* feld, Gast_Feldart art) {
@@ -93,8 +91,8 @@ TGast_Maske::TGast_Maske(Speicher& speicher, Listen_Dienst& listen, Maskenumgebu
     Eingabefeld_Filter::von(ui->Edit_Kurzbemerkung)->restlaenge_anzeigen(ui->Label_Restlaenge_Bemerkung);
     ui->Ed_Key_ID->setReadOnly(true);
     ui->Edit_K_Summe_Miete->setReadOnly(true);
-    Grundfarbe(ui->Edit_K_Summe_Miete, creme);
-    Schriftfarbe(ui->Edit_K_Summe_Miete, kastanie);
+    Grundfarbe(ui->Edit_K_Summe_Miete, Fensterfarben::Feldgrund);
+    Schriftfarbe(ui->Edit_K_Summe_Miete, Fensterfarben::Feldtext);
 
     anredeboxen_ = {ui->ComboBox_Anr_K, ui->CB_Anr_Anschr_K, ui->ComboBox_Titel_K};
     anredelabels_ = {ui->Label_Anr_K, ui->Label_Anr_Adr_K, ui->Label_Titel_K};
@@ -293,7 +291,8 @@ void TGast_Maske::SB_Gast_KarteiblattClick() {
     const Haus_Fewo_DatenRec_Typ& fewo = speicher_.fewo();
     const bool passt = buchung_ >= 1 && buchung_ <= 30 && fewo.FeWo_Key != 0 &&
                        fewo.FeWo_Key == Buchung(speicher_.gast(), buchung_).Fewo;
-    const bool rot_summe = ui->Label_KontrSumme_A->palette().color(QPalette::WindowText) == rot;
+    const bool rot_summe =
+        ui->Label_KontrSumme_A->palette().color(QPalette::WindowText) == Fensterfarben::Rot;
     const Karteikarte_Texte karte =
         Karteikarte_bilden(speicher_.gast(), buchung_, passt ? fewo.Fewo.HausName.text() : QString(),
                            passt ? fewo.Fewo.FewoName.text() : QString(), Anzeigetexte(), rot_summe);
@@ -321,13 +320,14 @@ void TGast_Maske::Pruefungen_zeigen(const Mietzeit_Typ& buchung) {
 
     const Zahlplanpruefung plan = Zahlungsplan_pruefen(buchung, ui->Edit_K_Gesamtkosten->text());
     ui->Label_KontrSumme_A->setText(plan.summe);
-    Schriftfarbe(ui->Label_KontrSumme_A, plan.stimmt ? gruen : rot);
-    Schriftfarbe(ui->Label_KontrSumme_B, rot);
+    Schriftfarbe(ui->Label_KontrSumme_A, plan.stimmt ? Fensterfarben::Gruen : Fensterfarben::Rot);
+    Schriftfarbe(ui->Label_KontrSumme_B, Fensterfarben::Rot);
     ui->Label_KontrSumme_B->setText(plan.differenz);
 }
 
 void TGast_Maske::Mailfarbe() {
-    Schriftfarbe(ui->Edit_K_Mail, ui->CB_keine_Mails->isChecked() ? silber : kastanie);
+    Schriftfarbe(ui->Edit_K_Mail,
+                 ui->CB_keine_Mails->isChecked() ? Fensterfarben::Gesperrt : Fensterfarben::Feldtext);
 }
 
 void TGast_Maske::Naechte_zeigen() {
@@ -345,10 +345,10 @@ void TGast_Maske::Modus_setzen(bool eingabe) {
     for (const Gast_Feld& f : Gast_Felder()) {
         QLineEdit* feld = Feld(f.name);
         feld->setReadOnly(!eingabe);
-        Grundfarbe(feld, eingabe ? Eingabefeld_Filter::menueleisten_farbe() : creme);
+        Grundfarbe(feld, eingabe ? Eingabefeld_Filter::menueleisten_farbe() : Fensterfarben::Feldgrund);
         const bool immer_rot =
             f.name == u"Edit_K_GesMiete_incl_Rabatt"_s || f.name == u"Edit_K_Gesamtkosten"_s;
-        Schriftfarbe(feld, eingabe || immer_rot ? rot : kastanie);
+        Schriftfarbe(feld, eingabe || immer_rot ? Fensterfarben::Rot : Fensterfarben::Feldtext);
         if (f.art == Gast_Feldart::Text) Eingabefeld_Filter::von(feld)->leermarkierung_setzen(eingabe);
     }
     ui->ComboBox_Gast_Buchungsart->setEnabled(eingabe);
@@ -585,7 +585,7 @@ void TGast_Maske::Feld_betreten(QLineEdit* feld) {
 
 void TGast_Maske::Feld_verlassen(QLineEdit* feld) {
     Grundfarbe(feld, palette().color(QPalette::Button));
-    Schriftfarbe(feld, kastanie);
+    Schriftfarbe(feld, Fensterfarben::Feldtext);
     Feld_normieren(feld);
     if (feld == ui->Edit_K_An_Reise || feld == ui->Edit_K_Ab_Reise) Naechte_zeigen();
     if (feld == ui->Edit_K_tats_Rabatt)
@@ -627,7 +627,7 @@ QString TGast_Maske::Teilmiete_Vorschlag() {
     QLineEdit* ab = ui->Edit_K_Ab_Reise;
     const Datumspruefung pruefung = Daten_vor_Teilmiete(an->text(), ab->text());
     if (pruefung != Datumspruefung::Bestanden) {
-        Grundfarbe(pruefung == Datumspruefung::Anreise_fehlt ? an : ab, rot);
+        Grundfarbe(pruefung == Datumspruefung::Anreise_fehlt ? an : ab, Fensterfarben::Rot);
         Warn_Meldung(Warnung_fehlendes_Datum());
         SB_Gast_Berechnungen_DelClick();
         return {};

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/maskenumgebung.h"
 #include "bookings/buchungsbetraege.h"
 #include "bookings/gast_maske_logik.h"
+#include "schale/maskenumgebung.h"
 
 class QComboBox;
 class QLabel;

@@ -16,6 +16,7 @@
 
 #include "calendar/ferien_tabelle.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/gitter_delegat.h"
 #include "text/ui/steuerelement.h"
 #include "text/zahlen.h"
@@ -27,14 +28,6 @@ namespace bw {
 
 namespace {
 
-const QColor Eingabe_rot(255, 0, 0);
-const QColor Anzeige_gruen(0, 128, 0);
-const QColor Weiss(255, 255, 255);
-const QColor Navy(0, 0, 128);
-const QColor Kastanie(128, 0, 0);
-const QColor Namen_gruen(0, 136, 0);
-const QColor Hinweis_grau(192, 192, 192);
-const QColor Kopf_grund(238, 238, 224);
 constexpr int Zeilenhoehe = 20;
 constexpr int Letzte_Spalte = Feriengitter_Spalten - 1;
 
@@ -45,6 +38,46 @@ void Eigene_Grundfarbe(QWidget* panel) {
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Window));
     panel->setPalette(palette);
+}
+
+// The controls of the 32 palette colours, in palette order.
+std::array<QFrame*, Ferien_Farben> Farbfelder(const Ui::TForm_Feiertage_usw& ui) {
+    return {ui.Shape_Farbe_01, ui.Shape_Farbe_02, ui.Shape_Farbe_03, ui.Shape_Farbe_04, ui.Shape_Farbe_05,
+            ui.Shape_Farbe_06, ui.Shape_Farbe_07, ui.Shape_Farbe_08, ui.Shape_Farbe_09, ui.Shape_Farbe_10,
+            ui.Shape_Farbe_11, ui.Shape_Farbe_12, ui.Shape_Farbe_13, ui.Shape_Farbe_14, ui.Shape_Farbe_15,
+            ui.Shape_Farbe_16, ui.Shape_Farbe_17, ui.Shape_Farbe_18, ui.Shape_Farbe_19, ui.Shape_Farbe_20,
+            ui.Shape_Farbe_21, ui.Shape_Farbe_22, ui.Shape_Farbe_23, ui.Shape_Farbe_24, ui.Shape_Farbe_25,
+            ui.Shape_Farbe_26, ui.Shape_Farbe_27, ui.Shape_Farbe_28, ui.Shape_Farbe_29, ui.Shape_Farbe_30,
+            ui.Shape_Farbe_31, ui.Shape_Farbe_32};
+}
+
+std::array<QLineEdit*, Ferien_Farben> Farbtexte(const Ui::TForm_Feiertage_usw& ui) {
+    return {ui.Ed_Farbe_01, ui.Ed_Farbe_02, ui.Ed_Farbe_03, ui.Ed_Farbe_04, ui.Ed_Farbe_05, ui.Ed_Farbe_06,
+            ui.Ed_Farbe_07, ui.Ed_Farbe_08, ui.Ed_Farbe_09, ui.Ed_Farbe_10, ui.Ed_Farbe_11, ui.Ed_Farbe_12,
+            ui.Ed_Farbe_13, ui.Ed_Farbe_14, ui.Ed_Farbe_15, ui.Ed_Farbe_16, ui.Ed_Farbe_17, ui.Ed_Farbe_18,
+            ui.Ed_Farbe_19, ui.Ed_Farbe_20, ui.Ed_Farbe_21, ui.Ed_Farbe_22, ui.Ed_Farbe_23, ui.Ed_Farbe_24,
+            ui.Ed_Farbe_25, ui.Ed_Farbe_26, ui.Ed_Farbe_27, ui.Ed_Farbe_28, ui.Ed_Farbe_29, ui.Ed_Farbe_30,
+            ui.Ed_Farbe_31, ui.Ed_Farbe_32};
+}
+
+std::array<QToolButton*, Ferien_Farben> Farbknoepfe(const Ui::TForm_Feiertage_usw& ui) {
+    return {ui.SB_Farbwahl_01, ui.SB_Farbwahl_02, ui.SB_Farbwahl_03, ui.SB_Farbwahl_04, ui.SB_Farbwahl_05,
+            ui.SB_Farbwahl_06, ui.SB_Farbwahl_07, ui.SB_Farbwahl_08, ui.SB_Farbwahl_09, ui.SB_Farbwahl_10,
+            ui.SB_Farbwahl_11, ui.SB_Farbwahl_12, ui.SB_Farbwahl_13, ui.SB_Farbwahl_14, ui.SB_Farbwahl_15,
+            ui.SB_Farbwahl_16, ui.SB_Farbwahl_17, ui.SB_Farbwahl_18, ui.SB_Farbwahl_19, ui.SB_Farbwahl_20,
+            ui.SB_Farbwahl_21, ui.SB_Farbwahl_22, ui.SB_Farbwahl_23, ui.SB_Farbwahl_24, ui.SB_Farbwahl_25,
+            ui.SB_Farbwahl_26, ui.SB_Farbwahl_27, ui.SB_Farbwahl_28, ui.SB_Farbwahl_29, ui.SB_Farbwahl_30,
+            ui.SB_Farbwahl_31, ui.SB_Farbwahl_32};
+}
+
+std::array<QLabel*, Ferien_Farben> Farbnamen(const Ui::TForm_Feiertage_usw& ui) {
+    return {ui.Label_Farbe_01, ui.Label_Farbe_02, ui.Label_Farbe_03, ui.Label_Farbe_04, ui.Label_Farbe_05,
+            ui.Label_Farbe_06, ui.Label_Farbe_07, ui.Label_Farbe_08, ui.Label_Farbe_09, ui.Label_Farbe_10,
+            ui.Label_Farbe_11, ui.Label_Farbe_12, ui.Label_Farbe_13, ui.Label_Farbe_14, ui.Label_Farbe_15,
+            ui.Label_Farbe_16, ui.Label_Farbe_17, ui.Label_Farbe_18, ui.Label_Farbe_19, ui.Label_Farbe_20,
+            ui.Label_Farbe_21, ui.Label_Farbe_22, ui.Label_Farbe_23, ui.Label_Farbe_24, ui.Label_Farbe_25,
+            ui.Label_Farbe_26, ui.Label_Farbe_27, ui.Label_Farbe_28, ui.Label_Farbe_29, ui.Label_Farbe_30,
+            ui.Label_Farbe_31, ui.Label_Farbe_32};
 }
 
 }  // namespace
@@ -64,7 +97,7 @@ protected:
         const int zeile = index.row();
         const int spalte = index.column();
         const QColor fenster = option->palette.color(QPalette::Base);
-        QColor text = Navy;
+        QColor text = Fensterfarben::Beschriftung;
         QColor grund = fenster;
         option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         if (zeile == 0) {
@@ -73,15 +106,15 @@ protected:
             option->font.setItalic(true);
             option->font.setPointSizeF(option->font.pointSizeF() * 0.85);
             option->displayAlignment = Qt::AlignCenter;
-            text = Anzeige_gruen;
-            grund = Kopf_grund;
+            text = Fensterfarben::Anzeigemodus;
+            grund = Fensterfarben::Leinen;
         } else if (spalte == 0) {
             option->displayAlignment = Qt::AlignCenter;
-            text = Kastanie;
-            grund = Kopf_grund;
+            text = Fensterfarben::Kastanie;
+            grund = Fensterfarben::Leinen;
         } else if (spalte == 3) {
             option->font.setItalic(true);
-            text = Namen_gruen;
+            text = Fensterfarben::Blattgruen;
         } else if (spalte == 4) {
             option->displayAlignment = Qt::AlignCenter;
         } else if (spalte == Letzte_Spalte) {
@@ -94,8 +127,8 @@ protected:
         const auto* ansicht = qobject_cast<const QAbstractItemView*>(option->widget);
         const bool aktiv = ansicht && ansicht->currentIndex() == index;
         if (aktiv && eingabe && eingabe() && zeile > 0 && spalte > 0 && spalte < Letzte_Spalte) {
-            text = Weiss;
-            grund = Eingabe_rot;
+            text = Fensterfarben::Weiss;
+            grund = Fensterfarben::Eingabemodus;
         }
         option->palette.setColor(QPalette::Text, text);
         option->backgroundBrush = grund;
@@ -108,13 +141,12 @@ TForm_Feiertage_usw::TForm_Feiertage_usw(Ferien_Tabelle& tabelle, QWidget* paren
     for (QWidget* panel : {ui->Panel_Kopf, ui->Panel_Tabelle, ui->Panel_Farben, ui->Panel_Knoepfe})
         Eigene_Grundfarbe(panel);
 
+    farbfelder_ = Farbfelder(*ui);
+    farbtexte_ = Farbtexte(*ui);
+    farbknoepfe_ = Farbknoepfe(*ui);
     for (int nn = 1; nn <= Ferien_Farben; ++nn) {
-        const QString nummer = u"%1"_s.arg(nn, 2, 10, QLatin1Char('0'));
         const auto i = static_cast<std::size_t>(nn - 1);
-        farbfelder_[i] = Kind<QFrame>(this, u"Shape_Farbe_"_s + nummer);
-        farbtexte_[i] = Kind<QLineEdit>(this, u"Ed_Farbe_"_s + nummer);
         farbtexte_[i]->installEventFilter(this);
-        farbknoepfe_[i] = Kind<QToolButton>(this, u"SB_Farbwahl_"_s + nummer);
         connect(farbknoepfe_[i], &QToolButton::clicked, this, [this, nn] { Farbe_waehlen(nn); });
     }
     Gitter_einrichten();
@@ -195,8 +227,7 @@ void TForm_Feiertage_usw::Palette_anzeigen() {
 // hexadecimal value.
 void TForm_Feiertage_usw::Farbe_waehlen(int nn) {
     if (!eingabe_) return;
-    const QString nummer = u"%1"_s.arg(nn, 2, 10, QLatin1Char('0'));
-    const QString name = Kind<QLabel>(this, u"Label_Farbe_"_s + nummer)->text().trimmed();
+    const QString name = Farbnamen(*ui)[static_cast<std::size_t>(nn - 1)]->text().trimmed();
     QColorDialog wahl(Qt_Farbe(tabelle_.Palettenfarbe(nn)), this);
     wahl.setObjectName(u"Farbwahl"_s);
     wahl.setOption(QColorDialog::DontUseNativeDialog);
@@ -235,13 +266,13 @@ void TForm_Feiertage_usw::Ferien_Eingabemodus_setzen(bool an) {
                                               QAbstractItemView::DoubleClicked |
                                               QAbstractItemView::EditKeyPressed
                                         : QAbstractItemView::NoEditTriggers);
-    Schriftfarbe(ui->Label_Hinweis_Verschieben_1, an ? Navy : Hinweis_grau);
-    Schriftfarbe(ui->Label_Hinweis_Verschieben_2, an ? Navy : Hinweis_grau);
-    Schriftfarbe(ui->Label_Hinweis_Eingeben, an ? Anzeige_gruen : Hinweis_grau);
-    Schriftfarbe(ui->Label_Hinweis_Bestaetigen, an ? Anzeige_gruen : Hinweis_grau);
+    Schriftfarbe(ui->Label_Hinweis_Verschieben_1, an ? Fensterfarben::Beschriftung : Fensterfarben::Gesperrt);
+    Schriftfarbe(ui->Label_Hinweis_Verschieben_2, an ? Fensterfarben::Beschriftung : Fensterfarben::Gesperrt);
+    Schriftfarbe(ui->Label_Hinweis_Eingeben, an ? Fensterfarben::Anzeigemodus : Fensterfarben::Gesperrt);
+    Schriftfarbe(ui->Label_Hinweis_Bestaetigen, an ? Fensterfarben::Anzeigemodus : Fensterfarben::Gesperrt);
 
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, an ? Eingabe_rot : Anzeige_gruen);
+    palette.setColor(QPalette::Window, an ? Fensterfarben::Eingabemodus : Fensterfarben::Anzeigemodus);
     setPalette(palette);
     ui->StringGrid2->viewport()->update();
 }

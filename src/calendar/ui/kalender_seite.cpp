@@ -13,11 +13,11 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/hauptfenster_logik.h"
 #include "bookings/saisonberechnung.h"
 #include "calendar/ferien_tabelle.h"
 #include "calendar/kalender.h"
 #include "platform/uhr.h"
+#include "schale/auswahltexte.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
 #include "text/anreden.h"
@@ -25,6 +25,7 @@
 #include "text/ui/auswahlbox.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/gitterzelle.h"
 #include "text/ui/steuerelement.h"
 #include "ui_kalender_seite.h"
@@ -46,8 +47,27 @@ const char* const Monatsnamen[12] = {"Januar", "Februar", "März",      "April",
 
 QColor Qt_Farbe(const Farbe& f) { return QColor(f.rot, f.gruen, f.blau); }
 
-const QColor weiss(255, 255, 255), grau(128, 128, 128), gruen(0, 255, 0), kastanie(128, 0, 0),
-    marine(0, 0, 128), hellgrau(221, 221, 221), rot(255, 0, 0);
+// The ten fields of the legend below the calendar: colour areas and their texts.
+std::array<QWidget*, 10> Legendenflaechen(const Ui::TKalender_Seite& ui) {
+    return {ui.Shape_F1, ui.Shape_F2, ui.Shape_F3, ui.Shape_F4, ui.Shape_F5,
+            ui.Shape_F6, ui.Shape_F7, ui.Shape_F8, ui.Shape_F9, ui.Shape_F10};
+}
+
+std::array<QLabel*, 10> Legendentexte(const Ui::TKalender_Seite& ui) {
+    return {ui.Label_F1, ui.Label_F2, ui.Label_F3, ui.Label_F4, ui.Label_F5,
+            ui.Label_F6, ui.Label_F7, ui.Label_F8, ui.Label_F9, ui.Label_F10};
+}
+
+// The ten fields of a page of the holiday legend.
+std::array<QWidget*, 10> Ferienflaechen(const Ui::TKalender_Seite& ui) {
+    return {ui.Shape_K1, ui.Shape_K2, ui.Shape_K3, ui.Shape_K4, ui.Shape_K5,
+            ui.Shape_K6, ui.Shape_K7, ui.Shape_K8, ui.Shape_K9, ui.Shape_K10};
+}
+
+std::array<QLabel*, 10> Ferientexte(const Ui::TKalender_Seite& ui) {
+    return {ui.Label_K1, ui.Label_K2, ui.Label_K3, ui.Label_K4, ui.Label_K5,
+            ui.Label_K6, ui.Label_K7, ui.Label_K8, ui.Label_K9, ui.Label_K10};
+}
 
 QTableWidget* Gitter_anlegen(QWidget* eltern, const QString& name, int spalten, int breite) {
     auto* g = new QTableWidget(7, spalten, eltern);
@@ -276,7 +296,7 @@ void TKalender_Seite::Kalendermodus_setzen(Kalendermodus modus) {
     }
     for (int i = 0; i < 6; ++i) {
         QToolButton* k = knoepfe[static_cast<std::size_t>(i)];
-        Schriftfarbe(k, i == gewaehlt ? rot : marine);
+        Schriftfarbe(k, i == gewaehlt ? Fensterfarben::Rot : Fensterfarben::Navy);
         QFont schrift = k->font();
         schrift.setBold(i == gewaehlt);
         k->setFont(schrift);
@@ -316,7 +336,9 @@ void TKalender_Seite::Kalendermodus_setzen(Kalendermodus modus) {
 
 void TKalender_Seite::Kalender_zeichnen() {
     for (QTableWidget* g : monate_)
-        for (int s = 0; s < 7; ++s) Zelle(g, s, 0, Wochentag_Kopf(s), 3, s < 5 ? weiss : gruen, grau);
+        for (int s = 0; s < 7; ++s)
+            Zelle(g, s, 0, Wochentag_Kopf(s), 3, s < 5 ? Fensterfarben::Weiss : Fensterfarben::Hellgruen,
+                  Fensterfarben::Grau);
     ui->Edit_Jahreseingabe->setText(Jahr_vierstellig(jahr_));
     const QDateTime jetzt = Jetzt_Zeit();
     ui->Label_Akt_Datum->setText(jetzt.date().toString(u"dd.MM.yyyy"_s));
@@ -344,7 +366,7 @@ void TKalender_Seite::Kalender_zeichnen() {
             for (int s = 0; s < 7; ++s) {
                 const int tag = Kalendertag(m, jahr_, zeile, s);
                 if (tag == 0) {
-                    Zelle(g, s, zeile, QString(), 5, kastanie, knopfflaeche);
+                    Zelle(g, s, zeile, QString(), 5, Fensterfarben::Kastanie, knopfflaeche);
                     g->item(zeile, s)->setData(Tagesmarken_Rolle, Keine_Marke);
                     continue;
                 }
@@ -377,7 +399,8 @@ void TKalender_Seite::Kalender_zeichnen() {
         const Gitterposition p = Kalenderzelle(heute.monat_zahl, jahr_, heute.tag_zahl);
         QTableWidget* g = monate_[static_cast<std::size_t>(heute.monat_zahl - 1)];
         QString text;
-        Gitterzelle_zeichnen(g, p.spalte, p.zeile, text, true, 3, weiss, Qt_Farbe(Heute_Farbe()));
+        Gitterzelle_zeichnen(g, p.spalte, p.zeile, text, true, 3, Fensterfarben::Weiss,
+                             Qt_Farbe(Heute_Farbe()));
     }
 
     const auto wochen = Wochennummern(jahr_);
@@ -385,7 +408,8 @@ void TKalender_Seite::Kalender_zeichnen() {
         QTableWidget* g = wochen_[static_cast<std::size_t>(m)];
         for (int zeile = 0; zeile < 7; ++zeile)
             Zelle(g, 0, zeile, wochen[static_cast<std::size_t>(m)][static_cast<std::size_t>(zeile)], -1,
-                  zeile == 0 ? weiss : marine, zeile == 0 ? grau : hellgrau);
+                  zeile == 0 ? Fensterfarben::Weiss : Fensterfarben::Navy,
+                  zeile == 0 ? Fensterfarben::Grau : Fensterfarben::Grau_221);
     }
 }
 
@@ -393,12 +417,15 @@ void TKalender_Seite::Kalender_zeichnen() {
 
 void TKalender_Seite::Belegungslegende_zeigen() {
     const auto felder = Belegungslegende();
+    const auto flaechen = Legendenflaechen(*ui);
+    const auto texte = Legendentexte(*ui);
     for (int i = 1; i <= 10; ++i) {
-        const Legendenfeld& f = felder[static_cast<std::size_t>(i - 1)];
-        Flaeche_faerben(Kind<QWidget>(this, u"Shape_F%1"_s.arg(i)), Qt_Farbe(f.farbe));
-        auto* label = Kind<QLabel>(this, u"Label_F%1"_s.arg(i));
+        const auto n = static_cast<std::size_t>(i - 1);
+        const Legendenfeld& f = felder[n];
+        Flaeche_faerben(flaechen[n], Qt_Farbe(f.farbe));
+        QLabel* label = texte[n];
         label->setText(f.text);
-        Flaeche_faerben(label, i == 10 ? weiss : palette().color(QPalette::Window));
+        Flaeche_faerben(label, i == 10 ? Fensterfarben::Weiss : palette().color(QPalette::Window));
         label->setAutoFillBackground(i == 10);
     }
     Flaeche_faerben(ui->Shape_Warnung, Qt_Farbe(Status_Farbe(8)));
@@ -406,10 +433,13 @@ void TKalender_Seite::Belegungslegende_zeigen() {
 
 void TKalender_Seite::Saisonlegende_zeigen() {
     const auto felder = Saisonlegende(berechnung_.Karte());
+    const auto flaechen = Legendenflaechen(*ui);
+    const auto texte = Legendentexte(*ui);
     for (int i = 1; i <= 10; ++i) {
-        const Legendenfeld& f = felder[static_cast<std::size_t>(i - 1)];
-        Flaeche_faerben(Kind<QWidget>(this, u"Shape_F%1"_s.arg(i)), Qt_Farbe(f.farbe));
-        auto* label = Kind<QLabel>(this, u"Label_F%1"_s.arg(i));
+        const auto n = static_cast<std::size_t>(i - 1);
+        const Legendenfeld& f = felder[n];
+        Flaeche_faerben(flaechen[n], Qt_Farbe(f.farbe));
+        QLabel* label = texte[n];
         label->setText(f.text);
         label->setAutoFillBackground(false);
     }
@@ -422,10 +452,12 @@ void TKalender_Seite::Ferienlegende_zeigen(int seite) {
     ui->Label_Info_Ferien_Max_Anz->setText(u"Max. Zeilenanzahl: 26"_s);
     ui->Label_Info_Ferien_Ausgabe->setText(Ferienlegende_Ausgabe(seite));
     Flaeche_faerben(ui->Shape_K0, Qt_Farbe(ferien_.Get_Ueberlappungsfarbe()));
+    const auto flaechen = Ferienflaechen(*ui);
+    const auto texte = Ferientexte(*ui);
     for (int i = 1; i <= 10; ++i) {
         const int e = f + i;
-        auto* form = Kind<QWidget>(this, u"Shape_K%1"_s.arg(i));
-        auto* label = Kind<QLabel>(this, u"Label_K%1"_s.arg(i));
+        QWidget* form = flaechen[static_cast<std::size_t>(i - 1)];
+        QLabel* label = texte[static_cast<std::size_t>(i - 1)];
         if (e <= 26) {
             Flaeche_faerben(form, Qt_Farbe(ferien_.Get_Ferien_KalenderFarbe(e)));
             label->setText(Ferienlegende_Name(ferien_.Get_Ferien_Name(e)));

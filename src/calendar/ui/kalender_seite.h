@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/maskenumgebung.h"
 #include "calendar/kalender.h"
+#include "schale/maskenumgebung.h"
 
 class QLineEdit;
 class QTableWidget;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/steuerelement.h"
 #include "ui_platzhalter_dialog.h"
 
@@ -12,15 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace bw {
 
-namespace {
-
-const QColor Silber(192, 192, 192);
-const QColor Rot(255, 0, 0);
-const QColor Navy(0, 0, 128);
-const QColor Gruen(0, 128, 0);
-const QColor Weiss(255, 255, 255);
-
-}  // namespace
+namespace {}  // namespace
 
 TF_Eing::TF_Eing(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TF_Eing>()) {
@@ -61,10 +54,10 @@ void TF_Eing::Felder_einrichten() {
         const bool offen = offen_[i];
         felder_[i]->setReadOnly(!offen);
         felder_[i]->setFocusPolicy(offen ? Qt::StrongFocus : Qt::NoFocus);
-        Grundfarbe(felder_[i], offen ? Weiss : knopf);
-        Schriftfarbe(felder_[i], offen ? Rot : Silber);
-        Schriftfarbe(beschriftungen_[i], offen ? Navy : Silber);
-        Schriftfarbe(hinweise_[i], offen ? Gruen : Silber);
+        Grundfarbe(felder_[i], offen ? Fensterfarben::Weiss : knopf);
+        Schriftfarbe(felder_[i], offen ? Fensterfarben::Rot : Fensterfarben::Gesperrt);
+        Schriftfarbe(beschriftungen_[i], offen ? Fensterfarben::Beschriftung : Fensterfarben::Gesperrt);
+        Schriftfarbe(hinweise_[i], offen ? Fensterfarben::Gruen : Fensterfarben::Gesperrt);
     }
     Erstes_Feld_fokussieren();
 }

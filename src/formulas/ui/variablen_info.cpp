@@ -7,19 +7,13 @@
 #include <QVBoxLayout>
 
 #include "formulas/formel_variablen.h"
+#include "text/ui/fensterfarben.h"
 
 using namespace Qt::StringLiterals;
 
 namespace bw {
 
-namespace {
-
-const QColor Navy(0, 0, 128);
-const QColor Hellblau(204, 232, 255);
-const QColor Gruen(0, 128, 0);
-const QColor Sehr_hell(246, 252, 240);
-
-}  // namespace
+namespace {}  // namespace
 
 TVar_Info::TVar_Info(QWidget* parent)
     : QDialog(parent,
@@ -65,8 +59,8 @@ TVar_Info::TVar_Info(QWidget* parent)
         const bool erste_farbe = (i / 8) % 2 == 0;
         for (int spalte = 0; spalte < 4; ++spalte) {
             auto* zelle = new QTableWidgetItem(texte[spalte]);
-            zelle->setForeground(erste_farbe ? Navy : Gruen);
-            zelle->setBackground(erste_farbe ? Hellblau : Sehr_hell);
+            zelle->setForeground(erste_farbe ? Fensterfarben::Navy : Fensterfarben::Gruen);
+            zelle->setBackground(erste_farbe ? Fensterfarben::Hellblau : Fensterfarben::Honigtau);
             if (spalte == 0) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             gitter_->setItem(i, spalte, zelle);
         }

@@ -20,6 +20,7 @@
 #include "import/ui/testausgabe_fenster.h"
 #include "import/ui/zuweisung_dialog.h"
 #include "import/ziele.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/hilfefenster.h"
 #include "text/ui/rollflaeche.h"
 #include "text/ui/tastenkuerzel.h"
@@ -41,8 +42,8 @@ void Zelle_gestalten(QTableWidgetItem* item, bool gewaehlt) {
     QFont schrift = item->font();
     schrift.setBold(gewaehlt);
     item->setFont(schrift);
-    item->setData(Qt::BackgroundRole, gewaehlt ? QVariant(QColor(Qt::red)) : QVariant());
-    item->setData(Qt::ForegroundRole, gewaehlt ? QVariant(QColor(Qt::white)) : QVariant());
+    item->setData(Qt::BackgroundRole, gewaehlt ? QVariant(Fensterfarben::Rot) : QVariant());
+    item->setData(Qt::ForegroundRole, gewaehlt ? QVariant(Fensterfarben::Weiss) : QVariant());
     item->setTextAlignment(gewaehlt ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
 }
 
@@ -274,7 +275,7 @@ void TForm_Einleser::Trennz_zeigen() {
         e->setReadOnly(!bearbeiten_);
         e->setFrame(bearbeiten_);
         QPalette p = e->palette();
-        p.setColor(QPalette::Base, bearbeiten_ ? QColor(Qt::white) : palette().color(QPalette::Button));
+        p.setColor(QPalette::Base, bearbeiten_ ? Fensterfarben::Weiss : palette().color(QPalette::Button));
         e->setPalette(p);
     }
 }

@@ -1,4 +1,5 @@
 #include "import/ui/testausgabe_fenster.h"
+#include "text/ui/fensterfarben.h"
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>
@@ -29,7 +30,7 @@ public:
     QVariant data(const QModelIndex& index, int rolle) const override {
         if (!index.isValid()) return {};
         if (rolle == Qt::DisplayRole) return Text(index.row(), index.column());
-        if (rolle == Qt::ForegroundRole) return QColor(Qt::darkBlue);
+        if (rolle == Qt::ForegroundRole) return Fensterfarben::Navy;
         return {};
     }
     QString Text(int zeile, int spalte) const {

@@ -10,6 +10,7 @@
 #include "printing/adressvorgaben.h"
 #include "printing/druckereinstellungen.h"
 #include "text/ui/eingabefeld_filter.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/steuerelement.h"
 #include "ui_adr_druck_dialog.h"
 
@@ -134,7 +135,7 @@ void TAdr_Druck::Felder_uebernehmen(Adr__MassAngaben_Rec_Typ& v) {
         QLineEdit* feld = zahlenfelder_.value(f.name);
         QString text = feld->text();
         if (!Adr_Feld_uebernehmen(v, f.name, text)) {
-            Grundfarbe(feld, Qt::red);
+            Grundfarbe(feld, Fensterfarben::Rot);
             continue;
         }
         Grundfarbe(feld, QApplication::palette(feld).color(QPalette::Base));

@@ -23,15 +23,13 @@
 
 #include "platform/laufwerk.h"
 #include "text/datum.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/rollflaeche.h"
 #include "text/ui/tastenkuerzel.h"
 
 namespace bw {
 
 namespace {
-
-const QColor Dunkelrot(136, 0, 0);
-const QColor Rot(255, 0, 0);
 
 // Tabs drawn with their caption centred, each in its own colours.
 class Protokoll_Reiter : public QTabBar {
@@ -51,15 +49,15 @@ protected:
         QPainter p(this);
         for (int i = 0; i < count(); ++i) {
             const QRect r = tabRect(i).adjusted(1, 1, -1, 0);
-            const QColor farbe = i < 2 ? QColor(Qt::red) : QColor(Qt::blue);
+            const QColor farbe = i < 2 ? Fensterfarben::Rot : Fensterfarben::Blau;
             const bool aktiv = i == currentIndex();
-            p.fillRect(r, aktiv ? farbe : QColor(0xDD, 0xDD, 0xDD));
-            p.setPen(QColor(128, 128, 128));
+            p.fillRect(r, aktiv ? farbe : Fensterfarben::Grau_221);
+            p.setPen(Fensterfarben::Grau);
             p.drawRect(r.adjusted(0, 0, -1, -1));
             QFont schrift = font();
             schrift.setBold(true);
             p.setFont(schrift);
-            p.setPen(aktiv ? QColor(Qt::white) : farbe);
+            p.setPen(aktiv ? Fensterfarben::Weiss : farbe);
             p.drawText(r, Qt::AlignCenter, tabText(i));
         }
     }
@@ -582,10 +580,10 @@ void Anzeigen(QWidget* control, const QString& anzeige, const QColor& farbe) {
 
 void Verlaufsleser_Fenster::Ausgabe_X(const QString& text, QWidget* control) {
     if (text.isEmpty())
-        Anzeigen(control, QStringLiteral("-- "), Dunkelrot);
+        Anzeigen(control, QStringLiteral("-- "), Fensterfarben::Dunkelrot);
     else
         Anzeigen(control, QString(text).replace(QStringLiteral("}"), QStringLiteral("Dateneing. ")) + u' ',
-                 Rot);
+                 Fensterfarben::Rot);
 }
 
 void Verlaufsleser_Fenster::Protokolldatensatz_in_Maske_ausgeben(qint32 slot) {
@@ -598,16 +596,17 @@ void Verlaufsleser_Fenster::Protokolldatensatz_in_Maske_ausgeben(qint32 slot) {
     if (leser_.Gast.feld(Abschnitt::Kopf, QStringLiteral("Key_ID")) == QStringLiteral("0") &&
         leser_.Gast.feld(Abschnitt::Kopf, QStringLiteral("GastRec_Nr")) == QStringLiteral("0")) {
         Anzeigen(ausgaben_.value(QStringLiteral("Label_alter_Name")),
-                 QStringLiteral("Ein neuer Gastdatensatz wurde erstellt!"), Rot);
+                 QStringLiteral("Ein neuer Gastdatensatz wurde erstellt!"), Fensterfarben::Rot);
         Anzeigen(ausgaben_.value(QStringLiteral("Label_alter_Vorname")),
-                 QStringLiteral("Dieser wurde an die Gastdatei angehängt!"), Rot);
+                 QStringLiteral("Dieser wurde an die Gastdatei angehängt!"), Fensterfarben::Rot);
         const QString name = leser_.Gast.feld(Abschnitt::Kopf, QStringLiteral("Reserve_7"));
         const QString vorname = leser_.Gast.feld(Abschnitt::Kopf, QStringLiteral("Reserve_6"));
         QStringList teile;
         for (const QString& teil : {name, vorname})
             if (!teil.isEmpty()) teile.append(teil);
         if (!teile.isEmpty()) {
-            Anzeigen(neuer_gast_, QStringLiteral("Neuer Gast: ") + teile.join(QStringLiteral(", ")), Rot);
+            Anzeigen(neuer_gast_, QStringLiteral("Neuer Gast: ") + teile.join(QStringLiteral(", ")),
+                     Fensterfarben::Rot);
             neuer_gast_->show();
         }
     }
@@ -683,7 +682,7 @@ void Verlaufsleser_Fenster::Verknuepfung_faerben() {
     const bool und = und_->isChecked();
     for (auto [label, rot] : {std::pair{und_label_, und}, std::pair{oder_label_, !und}}) {
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, rot ? QColor(Qt::red) : QColor(0, 0, 128));
+        p.setColor(QPalette::WindowText, rot ? Fensterfarben::Rot : Fensterfarben::Beschriftung);
         label->setPalette(p);
     }
 }

@@ -9,13 +9,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/hauptfenster_logik.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "schale/auswahltexte.h"
 #include "storage/listen.h"
 #include "text/datum.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "ui_filter_dialog.h"
 
 using namespace Qt::StringLiterals;
@@ -23,8 +24,6 @@ using namespace Qt::StringLiterals;
 namespace bw {
 
 namespace {
-
-const QColor Lampe_rot(255, 0, 0), Lampe_gelb(255, 255, 0), Lampe_gruen(0, 192, 0);
 
 void Lampe(QFrame* lampe, const QColor& farbe) {
     QPalette p = lampe->palette();
@@ -248,14 +247,18 @@ void TForm_Filter::Freigaben() {
 }
 
 void TForm_Filter::Lampen() {
-    Lampe(ui->Lampe_Fewo, ui->ComboBox_Filter_Fewo->currentIndex() > 0 ? Lampe_rot : Lampe_gruen);
-    Lampe(ui->Lampe_Buchungsauswahl, ui->RB_Nur_eine_Buchung->isChecked() ? Lampe_gelb : Lampe_gruen);
-    Lampe(ui->Lampe_Status, ui->CB_Status_verwenden->isChecked() ? Lampe_rot : Lampe_gruen);
-    Lampe(ui->Lampe_Zeitraum, ui->CB_Zeitraum_verwenden->isChecked() ? Lampe_rot : Lampe_gruen);
+    Lampe(ui->Lampe_Fewo, ui->ComboBox_Filter_Fewo->currentIndex() > 0 ? Fensterfarben::Lampe_rot
+                                                                       : Fensterfarben::Lampe_gruen);
+    Lampe(ui->Lampe_Buchungsauswahl,
+          ui->RB_Nur_eine_Buchung->isChecked() ? Fensterfarben::Lampe_gelb : Fensterfarben::Lampe_gruen);
+    Lampe(ui->Lampe_Status,
+          ui->CB_Status_verwenden->isChecked() ? Fensterfarben::Lampe_rot : Fensterfarben::Lampe_gruen);
+    Lampe(ui->Lampe_Zeitraum,
+          ui->CB_Zeitraum_verwenden->isChecked() ? Fensterfarben::Lampe_rot : Fensterfarben::Lampe_gruen);
     bool werte = false;
     for (const Wertfeld& w : Wertfelder) werte = werte || (ui.get()->*w.box)->isChecked();
-    Lampe(ui->Lampe_Werte, werte ? Lampe_rot : Lampe_gruen);
-    Lampe(ui->Lampe_Formel, formel_.text.isEmpty() ? Lampe_gruen : Lampe_rot);
+    Lampe(ui->Lampe_Werte, werte ? Fensterfarben::Lampe_rot : Fensterfarben::Lampe_gruen);
+    Lampe(ui->Lampe_Formel, formel_.text.isEmpty() ? Fensterfarben::Lampe_gruen : Fensterfarben::Lampe_rot);
 }
 
 void TForm_Filter::Datum_normieren(QWidget* feld) {

@@ -24,6 +24,7 @@
 #include "printing/druckereinstellungen.h"
 #include "printing/gitterdruck.h"
 #include "selection/serienbrief.h"
+#include "text/ui/fensterfarben.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,9 +77,8 @@ protected:
         const auto marke = [&](int x, const QColor& farbe) {
             p.fillRect(QRect(links + x - 3, 0, 6, height()), farbe);
         };
-        const QColor fuchsia(255, 0, 255), silber(192, 192, 192);
-        marke(hochformat_ ? quer_ : hoch_, silber);
-        marke(hochformat_ ? hoch_ : quer_, fuchsia);
+        marke(hochformat_ ? quer_ : hoch_, Fensterfarben::Silber);
+        marke(hochformat_ ? hoch_ : quer_, Fensterfarben::Fuchsia);
     }
 
 private:
@@ -148,14 +148,14 @@ TForm_SerDatAusg::TForm_SerDatAusg(Drucker_Datei_Rec_Typ& drucker, std::function
     tabelle_->verticalHeader()->setDefaultSectionSize(QFontMetrics(tabelle_->font()).height() + 6);
     breiten_ = new Druckbreiten_Anzeige(tabelle_, this);
     breiten_->setObjectName(u"Druckbreite_oben"_s);
-    auto* breiten_unten = new Druckbreiten_Anzeige(tabelle_, this);
-    breiten_unten->setObjectName(u"Druckbreite_unten"_s);
+    breiten_unten_ = new Druckbreiten_Anzeige(tabelle_, this);
+    breiten_unten_->setObjectName(u"Druckbreite_unten"_s);
     haupt->addWidget(breiten_);
     haupt->addWidget(tabelle_, 1);
-    haupt->addWidget(breiten_unten);
-    connect(tabelle_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, breiten_unten] {
+    haupt->addWidget(breiten_unten_);
+    connect(tabelle_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         breiten_->update();
-        breiten_unten->update();
+        breiten_unten_->update();
     });
 
     // Printer, orientation, buttons.
@@ -225,8 +225,8 @@ TForm_SerDatAusg::TForm_SerDatAusg(Drucker_Datei_Rec_Typ& drucker, std::function
         Kopfzeile_anwenden();
         panel_kopf_->hide();
     });
-    const auto breiten_zeigen = [this, breiten_unten] {
-        breiten_unten->setzen(breiten_->hoch(), breiten_->quer(), hoch_->isChecked());
+    const auto breiten_zeigen = [this] {
+        breiten_unten_->setzen(breiten_->hoch(), breiten_->quer(), hoch_->isChecked());
         Spalten_anpassen();
     };
     connect(hoch_, &QRadioButton::toggled, this, breiten_zeigen);
@@ -267,7 +267,7 @@ void TForm_SerDatAusg::SerDatensatz_im_StringGridArray_ausgeben(const QString& z
     tabelle_->setRowCount(zeilen_ + 1);
     const auto zelle = [this](int s, const QString& text) {
         auto* item = new QTableWidgetItem(text);
-        if (zeilen_ == 0 || s == 0) item->setBackground(QColor(240, 240, 240));
+        if (zeilen_ == 0 || s == 0) item->setBackground(Fensterfarben::Grau_240);
         tabelle_->setItem(zeilen_, s, item);
     };
     zelle(0, zeilen_ == 0 ? u"Nr."_s : QString::number(zeilen_));
@@ -310,8 +310,7 @@ void TForm_SerDatAusg::Druckerlabels() {
     const int rand = listenraender.links + listenraender.rechts;
     const auto px = [this](int m) { return static_cast<int>(m * logicalDpiX() / 25.4); };
     breiten_->setzen(px(schmal - rand), px(breit - rand), hoch_->isChecked());
-    if (auto* unten = findChild<Druckbreiten_Anzeige*>(u"Druckbreite_unten"_s))
-        unten->setzen(px(schmal - rand), px(breit - rand), hoch_->isChecked());
+    breiten_unten_->setzen(px(schmal - rand), px(breit - rand), hoch_->isChecked());
 }
 
 void TForm_SerDatAusg::Ausrichtung_zeigen(quint8 ausrichtung) {

@@ -63,7 +63,8 @@ private:
     int zeilen_ = 0;
 
     QTableWidget* tabelle_ = nullptr;
-    Druckbreiten_Anzeige* breiten_ = nullptr;
+    Druckbreiten_Anzeige* breiten_ = nullptr;        // above the table
+    Druckbreiten_Anzeige* breiten_unten_ = nullptr;  // below the table
     QLabel* gruppe_ = nullptr;
     QLabel* kopfzeile_ = nullptr;
     QCheckBox* permanent_ = nullptr;

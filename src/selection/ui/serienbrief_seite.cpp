@@ -23,6 +23,7 @@
 #include "selection/ui/statistik_fenster.h"
 #include "storage/listen_dienst.h"
 #include "storage/speicher.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/hilfefenster.h"
 #include "text/ui/steuerelement.h"
 #include "text/ui/tastenkuerzel.h"
@@ -32,8 +33,6 @@ using namespace Qt::StringLiterals;
 namespace bw {
 
 namespace {
-
-const QColor rot(255, 0, 0), navy(0, 0, 128);
 
 // The panels of check boxes: title and columns of slot ranges.
 struct Spalte {
@@ -278,7 +277,7 @@ void TSerienbrief_Seite::Kastenfarbe(QCheckBox* kasten) {
     f.setBold(an);
     f.setUnderline(an);
     kasten->setFont(f);
-    Schriftfarbe(kasten, an ? rot : navy);
+    Schriftfarbe(kasten, an ? Fensterfarben::Rot : Fensterfarben::Beschriftung);
 }
 
 void TSerienbrief_Seite::Trenner_zeigen() {
@@ -311,8 +310,10 @@ void TSerienbrief_Seite::Trenner_eingegeben(int feld) {
 }
 
 void TSerienbrief_Seite::Ziel_gewechselt() {
-    for (QRadioButton* r : ziele_) Schriftfarbe(r, r->isChecked() ? rot : navy);
-    for (QRadioButton* r : {akt_, alle_}) Schriftfarbe(r, r->isChecked() ? rot : navy);
+    for (QRadioButton* r : ziele_)
+        Schriftfarbe(r, r->isChecked() ? Fensterfarben::Rot : Fensterfarben::Beschriftung);
+    for (QRadioButton* r : {akt_, alle_})
+        Schriftfarbe(r, r->isChecked() ? Fensterfarben::Rot : Fensterfarben::Beschriftung);
     const bool datei = ziele_[0]->isChecked();
     trennerbox_->setVisible(datei);
     trennerbox_->setEnabled(datei);

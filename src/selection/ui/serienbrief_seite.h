@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "app/maskenumgebung.h"
+#include "schale/maskenumgebung.h"
 #include "selection/serienlauf.h"
 
 class QCheckBox;

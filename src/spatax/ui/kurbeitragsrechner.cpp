@@ -12,6 +12,7 @@
 #include "text/datum.h"
 #include "text/ui/eingabefeld_filter.h"
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/rollflaeche.h"
 #include "text/ui/tastenkuerzel.h"
 #include "ui_kurbeitragsrechner.h"
@@ -76,7 +77,7 @@ TForm3::TForm3(Kurtaxe_Vorgabe_Array_Typ& tabelle, QWidget* parent)
         QDialog::accept();
     });
     QPalette warnung = ui->Label_Kurjahr_fehlt->palette();
-    warnung.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    warnung.setColor(QPalette::WindowText, Fensterfarben::Warnrot);
     ui->Label_Kurjahr_fehlt->setPalette(warnung);
     connect(ui->BitBtn_Help, &QPushButton::clicked, this,
             [this] { hilfe_->ShowModal_Help_Kurbeitrag(pos() + QPoint(40, 40), tabelle_); });

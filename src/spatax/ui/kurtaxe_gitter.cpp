@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "text/ui/fensterfarben.h"
 #include "text/ui/gitter_delegat.h"
 
 namespace bw {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int Zeilenhoehe = 20;
 constexpr int Spaltenbreiten[Kurgitter_Spalten] = {28, 76, 76, 8, 54, 54, 54, 54, 54, 54, 54};
-const QColor rot(255, 0, 0);
 
 }  // namespace
 
@@ -80,8 +80,8 @@ void Kurgitter_markieren(QTableWidget* gitter, const QList<Kurzelle>& zellen) {
             QTableWidgetItem* zelle = gitter->item(r, c);
             if (!zelle || c == 0 || c == Kurspalte_Leer) continue;
             if (zellen.contains(Kurzelle{r, c})) {
-                zelle->setBackground(rot);
-                zelle->setForeground(Qt::white);
+                zelle->setBackground(Fensterfarben::Rot);
+                zelle->setForeground(Fensterfarben::Weiss);
             } else {
                 zelle->setData(Qt::BackgroundRole, QVariant());
                 zelle->setData(Qt::ForegroundRole, QVariant());
@@ -92,7 +92,8 @@ void Kurgitter_markieren(QTableWidget* gitter, const QList<Kurzelle>& zellen) {
 
 bool Kurzelle_markiert(const QTableWidget* gitter, int zeile, int spalte) {
     const QTableWidgetItem* zelle = gitter->item(zeile, spalte);
-    return zelle && zelle->background().color() == rot && zelle->foreground().color() == QColor(Qt::white);
+    return zelle && zelle->background().color() == Fensterfarben::Rot &&
+           zelle->foreground().color() == Fensterfarben::Weiss;
 }
 
 // ------------------------------------------------------------------ cell editor

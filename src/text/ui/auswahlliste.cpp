@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "text/ui/enter_taste.h"
+#include "text/ui/fensterfarben.h"
 #include "text/ui/steuerelement.h"
 
 namespace bw {
@@ -14,7 +15,7 @@ namespace bw {
 Auswahlliste::Auswahlliste(QComboBox* box, QWidget* panel, std::function<void()> uebernehmen)
     : QObject(box), box_(box), panel_(panel), uebernehmen_(std::move(uebernehmen)) {
     box_->setMaxVisibleItems(20);
-    Schriftfarbe(box_, QColor(128, 0, 0));
+    Schriftfarbe(box_, Fensterfarben::Feldtext);
     box_->installEventFilter(this);
     // Closing the drop-down list takes the selection (also when nothing new was chosen).
     liste_ = box_->view()->window();

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "text/ui/fensterfarben.h"
 #include "text/zahlen.h"
 
 using namespace Qt::StringLiterals;
@@ -69,7 +70,7 @@ QString Eingabefeld_Filter::filtern(const QString& text) const {
     return aus;
 }
 
-QColor Eingabefeld_Filter::leer_farbe() { return QColor(128, 0, 0); }
+QColor Eingabefeld_Filter::leer_farbe() { return Fensterfarben::Feldtext; }
 
 QColor Eingabefeld_Filter::menueleisten_farbe() {
     return QApplication::palette("QMenuBar").color(QPalette::Active, QPalette::Window);

@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "app/hauptfenster_logik.h"
+#include "schale/maske.h"
 #include "text/farbe.h"
 
 namespace bw {
