@@ -44,8 +44,10 @@ TEST(Schichten, KeinTeilsystemBindetDasHauptprogrammEin) {
     const QString src = QStringLiteral(BELEGWERK_QUELLORDNER);
     const QStringList ordner = Unterordner(src);
     ASSERT_TRUE(ordner.contains(u"app"_s) && ordner.contains(u"schale"_s)) << src.toStdString();
+    // The command line is a program entry like the main program: it starts the file set as the
+    // main program does and may build on it.
     for (const QString& teil : ordner) {
-        if (teil == u"app"_s) continue;
+        if (teil == u"app"_s || teil == u"cli"_s) continue;
         EXPECT_EQ(Einbindungen(src + u'/' + teil, {u"app"_s}).join(u'\n').toStdString(), "");
     }
 }
