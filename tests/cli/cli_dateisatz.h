@@ -6,15 +6,33 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QMap>
+#include <QTextStream>
 #include <memory>
 
 #include "app/standardvorgaben.h"
 #include "cli/dateisatz_pruefung.h"
+#include "cli/kommandozeile.h"
 #include "platform/uhr.h"
 #include "storage/dateiarten.h"
 #include "storage/speicher_hilfen.h"
 
 namespace bw::test {
+
+// One run of the command line: exit code, standard output and error output.
+struct Lauf {
+    int ausgang;
+    QString aus;
+    QString fehler;
+};
+
+inline Lauf Ausfuehren(const QStringList& argumente) {
+    QString aus;
+    QString fehler;
+    QTextStream aus_strom(&aus);
+    QTextStream fehler_strom(&fehler);
+    const int ausgang = Kommandozeile_ausfuehren(argumente, aus_strom, fehler_strom);
+    return {ausgang, aus, fehler};
+}
 
 struct Buchung_Angabe {
     int slot;

@@ -18,21 +18,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct Lauf {
-    int ausgang;
-    QString aus;
-    QString fehler;
-};
-
-Lauf Ausfuehren(const QStringList& argumente) {
-    QString aus;
-    QString fehler;
-    QTextStream aus_strom(&aus);
-    QTextStream fehler_strom(&fehler);
-    const int ausgang = Kommandozeile_ausfuehren(argumente, aus_strom, fehler_strom);
-    return {ausgang, aus, fehler};
-}
-
 double Tag(int j, int m, int t) { return Tageszahl(QDate(j, m, t)); }
 
 TEST(Buchungsliste, eine_Buchung_gehoert_zum_Zeitraum_wenn_eine_ihrer_Naechte_darin_liegt) {
@@ -74,7 +59,8 @@ TEST(Buchungsliste, listet_die_Buchungen_des_Zeitraums_nach_Anreise_und_liest_nu
     test::Dateisatz_anlegen(t);
     const auto vorher = test::Laufwerksinhalt(t);
 
-    const Lauf juni = Ausfuehren({u"liste"_s, u"--von"_s, u"01.06.2026"_s, u"--bis"_s, u"30.06.2026"_s});
+    const test::Lauf juni =
+        test::Ausfuehren({u"liste"_s, u"--von"_s, u"01.06.2026"_s, u"--bis"_s, u"30.06.2026"_s});
     EXPECT_EQ(juni.ausgang, Ausgang_in_Ordnung);
     EXPECT_EQ(juni.fehler, QString());
     EXPECT_EQ(
@@ -86,7 +72,8 @@ TEST(Buchungsliste, listet_die_Buchungen_des_Zeitraums_nach_Anreise_und_liest_nu
         "21;\"Meier; Sohn\";Anna;2;11;Haus Düne;Möwe;10.06.2026;12.06.2026;gebucht;1;120,00\n"_s);
 
     // Departure on the first day is left out, arrival on the last day is in.
-    const Lauf rand = Ausfuehren({u"liste"_s, u"--von"_s, u"08.06.2026"_s, u"--bis"_s, u"10.06.2026"_s});
+    const test::Lauf rand =
+        test::Ausfuehren({u"liste"_s, u"--von"_s, u"08.06.2026"_s, u"--bis"_s, u"10.06.2026"_s});
     EXPECT_EQ(rand.ausgang, Ausgang_in_Ordnung);
     const QStringList zeilen = rand.aus.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 3);
@@ -111,8 +98,8 @@ TEST(Buchungsliste, nennt_eine_fehlende_Wohnung_und_schreibt_nur_die_verlangte_D
     QDir().mkpath(t.host(u"C:\\Ausgabe"_s));
     vorher.insert(t.host(u"C:\\Ausgabe"_s), {});
 
-    const Lauf lauf =
-        Ausfuehren({u"liste"_s, u"--von"_s, u"1.7.2026"_s, u"--bis"_s, u"31.7.2026"_s, u"--datei"_s, ziel});
+    const test::Lauf lauf = test::Ausfuehren(
+        {u"liste"_s, u"--von"_s, u"1.7.2026"_s, u"--bis"_s, u"31.7.2026"_s, u"--datei"_s, ziel});
     EXPECT_EQ(lauf.ausgang, Ausgang_in_Ordnung);
     EXPECT_EQ(lauf.aus, QString());
     const QByteArray csv = test::Datei_lesen(t.host(ziel));
@@ -171,7 +158,7 @@ TEST(Buchungsliste, meldet_fehlende_Gastdatei_falsche_Aufrufe_und_nicht_schreibb
     const auto vorher = test::Laufwerksinhalt(t);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Lauf lauf = Ausfuehren(f.argumente);
+        const test::Lauf lauf = test::Ausfuehren(f.argumente);
         EXPECT_EQ(lauf.ausgang, f.ausgang);
         EXPECT_EQ(lauf.aus, QString());
         EXPECT_TRUE(lauf.fehler.startsWith(f.fehler + (f.ausgang == Ausgang_Aufruf ? u"\n"_s : u": "_s)))
@@ -180,7 +167,8 @@ TEST(Buchungsliste, meldet_fehlende_Gastdatei_falsche_Aufrufe_und_nicht_schreibb
     EXPECT_EQ(test::Laufwerksinhalt(t), vorher);
 
     QFile::remove(t.host(test::Gast_Pfad()));
-    const Lauf ohne = Ausfuehren({u"liste"_s, u"--von"_s, u"1.6.2026"_s, u"--bis"_s, u"2.6.2026"_s});
+    const test::Lauf ohne =
+        test::Ausfuehren({u"liste"_s, u"--von"_s, u"1.6.2026"_s, u"--bis"_s, u"2.6.2026"_s});
     EXPECT_EQ(ohne.ausgang, Ausgang_nicht_lesbar);
     EXPECT_EQ(ohne.aus, QString());
     EXPECT_EQ(ohne.fehler,
@@ -188,11 +176,11 @@ TEST(Buchungsliste, meldet_fehlende_Gastdatei_falsche_Aufrufe_und_nicht_schreibb
 }
 
 TEST(Kommandozeile, Hilfe_ohne_Angaben_auf_die_Fehlerausgabe_mit_Aufruffehler) {
-    const Lauf hilfe = Ausfuehren({u"--hilfe"_s});
+    const test::Lauf hilfe = test::Ausfuehren({u"--hilfe"_s});
     EXPECT_EQ(hilfe.ausgang, Ausgang_in_Ordnung);
     EXPECT_EQ(hilfe.aus, Kommandozeile_Hilfe());
     EXPECT_TRUE(hilfe.aus.contains(u"  pruefen [--vorgaben PFAD]\n"_s));
-    const Lauf leer = Ausfuehren({});
+    const test::Lauf leer = test::Ausfuehren({});
     EXPECT_EQ(leer.ausgang, Ausgang_Aufruf);
     EXPECT_EQ(leer.aus, QString());
     EXPECT_EQ(leer.fehler, Kommandozeile_Hilfe());

@@ -17,21 +17,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct Lauf {
-    int ausgang;
-    QString aus;
-    QString fehler;
-};
-
-Lauf Ausfuehren(const QStringList& argumente) {
-    QString aus;
-    QString fehler;
-    QTextStream aus_strom(&aus);
-    QTextStream fehler_strom(&fehler);
-    const int ausgang = Kommandozeile_ausfuehren(argumente, aus_strom, fehler_strom);
-    return {ausgang, aus, fehler};
-}
-
 void Anhaengen(const QString& host, const QByteArray& bytes) {
     QFile f(host);
     ASSERT_TRUE(f.open(QIODevice::Append));
@@ -169,7 +154,7 @@ TEST(Pruefen, findet_jeden_Schaden_einer_Tabelle_kleiner_Dateisaetze_ohne_etwas_
         fall.beschaedigen(t);
         const auto vorher = test::Laufwerksinhalt(t);
 
-        const Lauf lauf = Ausfuehren({u"pruefen"_s});
+        const test::Lauf lauf = test::Ausfuehren({u"pruefen"_s});
 
         EXPECT_EQ(lauf.ausgang, fall.ausgang);
         if (fall.text)
@@ -189,7 +174,7 @@ TEST(Pruefen, nennt_mehr_Saetze_als_die_Speicherschicht_verwaltet) {
     // Behind the header only zeros, left as a hole in the file: nothing but the count is read.
     QFile ferien(t.host(test::Ferien_Pfad()));
     ASSERT_TRUE(ferien.resize(qint64(Satzgroesse_Ferien) * (Hoechste_Satzanzahl + 1)));
-    const Lauf lauf = Ausfuehren({u"pruefen"_s});
+    const test::Lauf lauf = test::Ausfuehren({u"pruefen"_s});
     EXPECT_EQ(lauf.ausgang, Ausgang_Schaden);
     EXPECT_EQ(lauf.aus,
               Pfad_fuer_Meldung(test::Ferien_Pfad()) +
@@ -199,7 +184,7 @@ TEST(Pruefen, nennt_mehr_Saetze_als_die_Speicherschicht_verwaltet) {
 
 TEST(Pruefen, nennt_jede_Datei_eines_leeren_Laufwerks_und_legt_keine_an) {
     test::Testumgebung t;
-    const Lauf lauf = Ausfuehren({u"pruefen"_s});
+    const test::Lauf lauf = test::Ausfuehren({u"pruefen"_s});
     EXPECT_EQ(lauf.ausgang, Ausgang_nicht_lesbar);
     const QStringList zeilen = lauf.aus.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 5) << lauf.aus.toStdString();
@@ -228,11 +213,11 @@ TEST(Pruefen, folgt_einer_anderen_Vorgabendatei_und_ihrem_Dateisatz) {
     const QString vorgaben = t.wurzel() + u"/eigene_vorgaben.bwkS7"_s;
     test::Datei_schreiben(vorgaben, test::Bytes(*s));
 
-    const Lauf mit = Ausfuehren({u"pruefen"_s, u"--vorgaben"_s, vorgaben});
+    const test::Lauf mit = test::Ausfuehren({u"pruefen"_s, u"--vorgaben"_s, vorgaben});
     EXPECT_EQ(mit.ausgang, Ausgang_in_Ordnung) << mit.aus.toStdString();
 
     // The main program's settings file still names the default directory, where nothing is left.
-    const Lauf ohne = Ausfuehren({u"pruefen"_s});
+    const test::Lauf ohne = test::Ausfuehren({u"pruefen"_s});
     EXPECT_EQ(ohne.ausgang, Ausgang_nicht_lesbar);
     EXPECT_TRUE(ohne.aus.contains(Pfad_fuer_Meldung(test::Gast_Pfad()) +
                                   u": Die „Gastdatei“ wurde nicht gefunden."_s));
