@@ -231,10 +231,40 @@ void Gast_Liste_pruefen(Speicher& s, const Bild& datei) {
     }
 }
 
+// Where this model expects key, record number and time stamps of each kind, written out from
+// the record layouts on its own (-1 where a kind has no such field), so that it checks the
+// storage layer instead of sharing its table.
+struct Feldlage {
+    int satzgroesse;
+    qint64 schluessel;
+    qint64 satznummer;
+    qint64 erzeugung;
+    qint64 aenderung;
+};
+
+const Feldlage& Lage(int art) {
+    static const Feldlage lagen[Anzahl_Dateiarten] = {
+        {Satzgroesse_Fewo, offsetof(Haus_Fewo_DatenRec_Typ, FeWo_Key),
+         offsetof(Haus_Fewo_DatenRec_Typ, RecNrAkt), offsetof(Haus_Fewo_DatenRec_Typ, Erzeugung),
+         offsetof(Haus_Fewo_DatenRec_Typ, Aenderung)},
+        {Satzgroesse_Gast, offsetof(KundenDaten_Typ, Gast__Key), offsetof(KundenDaten_Typ, RecNr_Akt),
+         offsetof(KundenDaten_Typ, Erzeugung), offsetof(KundenDaten_Typ, Aenderung)},
+        {Satzgroesse_System, offsetof(System_File_Rec_Typ, Prophylakt_Key.ID_Nr),
+         offsetof(System_File_Rec_Typ, RecNrAkt), offsetof(System_File_Rec_Typ, Erzeugung),
+         offsetof(System_File_Rec_Typ, Aenderung)},
+        // The holiday record is placed by year and group, not by a number of its own.
+        {Satzgroesse_Ferien, -1, -1, offsetof(HolyDay_DatRec_Typ, DatRec_Key.Erzeugung),
+         offsetof(HolyDay_DatRec_Typ, DatRec_Key.Aenderung)},
+        {Satzgroesse_Drucker, -1, offsetof(Drucker_Datei_Rec_Typ, RecNrAkt),
+         offsetof(Drucker_Datei_Rec_Typ, Erzeugung), offsetof(Drucker_Datei_Rec_Typ, Aenderung)},
+    };
+    return lagen[art];
+}
+
 // ------------------------------------------------------------------ reading
 
 void Lesen_pruefen(Speicher& s, int art, const Bild& datei) {
-    const Dateiart_Daten& d = Dateiart_Tabelle(art);
+    const Feldlage& d = Lage(art);
     const qint64 n = datei.anzahl();
     const QByteArray leer(d.satzgroesse, '\0');
     // A settings record read into the working copy brings its own file set, which may name any
@@ -304,7 +334,7 @@ void Lesen_pruefen(Speicher& s, int art, const Bild& datei) {
 // system's reason.
 QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QByteArray& vorher,
                              qint64 gelesen_von = -1, qint64 grenze = -1) {
-    const Dateiart_Daten& d = Dateiart_Tabelle(art);
+    const Feldlage& d = Lage(art);
     // An empty file gets its header record first, as a missing one does.
     const bool leer = vorher.isEmpty();
     const qint64 kopfgroesse = d.satzgroesse;
@@ -386,7 +416,7 @@ QByteArray Speichern_pruefen(Speicher& s, int art, const QString& host, const QB
 
 // `grenze` (or -1): the size no file may grow beyond while the new record is appended.
 void Schreiben_pruefen(Speicher& s, int art, const QString& host, qint64 grenze) {
-    const Dateiart_Daten& d = Dateiart_Tabelle(art);
+    const Feldlage& d = Lage(art);
     QByteArray datei = Lesen(host);
     const qint64 n = std::min(qint64(datei.size() / d.satzgroesse), Einzeln_hoechstens);
     // Each record as it was read, whatever number it carries: back to where it came from.

@@ -110,11 +110,13 @@ TForm_Filter::TForm_Filter(Filter_u_Summen_Rec_Typ& filter, const Listen& listen
         ui->Edit_Datum_A->setText(Datum_tt_mm_jjjj(Jetzt()));
         ui->Edit_Datum_B->setText(Datum_tt_mm_jjjj(Jetzt()));
     });
-    for (auto [knopf, jahre] : {std::pair{ui->SB_Jahr_Plus, 1}, {ui->SB_Jahr_Minus, -1}})
+    for (const auto& [knopf, schritt] : {std::pair{ui->SB_Jahr_Plus, 1}, {ui->SB_Jahr_Minus, -1}}) {
+        const int jahre = schritt;  // a structured binding cannot be captured by every compiler
         connect(knopf, &QToolButton::clicked, this, [this, jahre] {
             for (QLineEdit* feld : {ui->Edit_Datum_A, ui->Edit_Datum_B})
                 feld->setText(Datum_Jahr_schieben(feld->text(), jahre));
         });
+    }
     connect(ui->SB_Formel_Editor, &QToolButton::clicked, this, [this] {
         if (!anbindung_.editor) return;
         const std::optional<Suchformel_Text> neu = anbindung_.editor(formel_);
