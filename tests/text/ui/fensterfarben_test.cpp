@@ -52,7 +52,7 @@ const Fensterfarbe_Fall faelle[] = {
 TEST(Fensterfarben, JedeFarbeBehaeltIhrenWert) {
     for (const Fensterfarbe_Fall& f : faelle) {
         EXPECT_TRUE(f.farbe.isValid()) << f.name;
-        EXPECT_EQ(f.farbe.spec(), QColor::Rgb) << f.name;
+        EXPECT_EQ(f.farbe, f.farbe.toRgb()) << f.name;  // held as plain RGB, not converted
         EXPECT_EQ(f.farbe.rgba(), qRgba(qRed(f.wert), qGreen(f.wert), qBlue(f.wert), 255)) << f.name;
     }
 }
